@@ -1,0 +1,223 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/seq/Sequence.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+class Random;
+class Log;
+class Clock;
+class Input;
+struct Services;
+class AssetRegistry;
+
+// An engine-wide subsystem ticked at a fixed point of the frame (physics, tweens, animators, ...).
+class EngineSystem {
+ public:
+  enum class Phase { Physics, Animation, Camera };
+  virtual ~EngineSystem() = default;
+  virtual Phase TickPhase() const = 0;
+  virtual void Tick(Engine& engine) = 0;
+  virtual void OnSceneUnloading(Scene& /*scene*/) {}
+};
+
+// Background scene load: progress climbs over a few frames, stops at 0.9 while activation is held,
+// and the scene replaces the current one at the start of the frame after activation is allowed.
+struct AsyncLoad {
+  std::string sceneName;
+  float progress = 0;
+  bool allowSceneActivation = true;
+  bool isDone = false;
+};
+
+struct EngineDef {
+  float frameTime = 1.0f / 60.0f;  // fixed real seconds per headless frame
+  uint32_t seed = 12345;           // global random generator seed
+  int loadFrames = 4;              // frames a background load takes to reach 0.9
+};
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+// The engine: scenes, the frame loop and the shared runtime services.
+//
+// Frame order (every other file refers to this list):
+//   1. scene switch: a pending scene load replaces the loaded scene (kept objects stay)
+//   2. first frames: OnFirstFrame of components that became active, in creation order
+//   3. physics: steps of scaled time, then buffered contact and trigger enter/exit calls
+//   4. per frame: OnFrame of every active component in creation order, then OnLateFrame
+//   5. sequences (next-frame, scaled, real, condition waits) and then due delayed calls
+//   6. tweens, animators (animation events), particles (stopped calls), floating texts
+//   7. camera rig
+//   8. drawing (the window front end, when there is one)
+//   9. end of frame: sequences waiting for the end of the frame
+//  10. destruction: memory of destroyed objects is freed; input of this frame is cleared
+class Engine {
+ public:
+  explicit Engine(EngineDef def = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine of this process. Game code reaches time, random and log through it.
+  static Engine& Current();
+  static Engine* CurrentOrNull();
+
+  // ---- scenes ----
+  void RegisterScene(std::string name, SceneBuilder builder);
+  bool HasScene(std::string_view name) const;
+  // Replaces the loaded scene at the start of the next frame.
+  void LoadScene(std::string_view name);
+  // Loads immediately (for tests and start-up); do not call from inside a component callback.
+  void LoadSceneNow(std::string_view name);
+  std::shared_ptr<AsyncLoad> LoadSceneAsync(std::string_view name);
+  Scene& ActiveScene() { return *activeScene_; }
+  Scene& PersistentScene() { return *persistentScene_; }
+  // Moves a root object (with its subtree) into the set kept across scene loads.
+  void KeepAcrossScenes(GameObject& root);
+  // First object with that name in the persistent or the loaded scene.
+  GameObject* Find(std::string_view name) const;
+  template <class T>
+  T* FindComponent(bool includeInactive = false) const;
+
+  // ---- objects ----
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+  // A template copy: runs `build` as one build, so its creation calls run after it returns and
+  // before Instantiate returns; the caller sets fields before the copy's first frame.
+  GameObject& Instantiate(const std::function<GameObject&(Scene&)>& build, GameObject* parent = nullptr);
+
+  // ---- frame loop ----
+  void Step();                      // one frame of the fixed frame time
+  void Step(float realDeltaTime);   // one frame of a measured real frame time
+  void StepFrames(int frames);
+  void StepSeconds(float realSeconds);
+  // Steps until the condition holds; false if maxFrames passed first.
+  bool StepUntil(const std::function<bool()>& condition, int maxFrames = 100000);
+  uint64_t FrameCount() const { return frameCount_; }
+  bool QuitRequested() const { return quitRequested_; }
+  void Quit();
+  void SetApplicationPaused(bool paused);
+  bool ApplicationPaused() const { return applicationPaused_; }
+  std::function<void()> onRender;  // frame phase 8
+
+  // ---- runtime services ----
+  Time& time() { return time_; }
+  Random& random() { return *random_; }
+  Log& log() { return *log_; }
+  Clock& clock() { return *clock_; }
+  void SetClock(std::shared_ptr<Clock> clock);
+  Input& input() { return *input_; }
+  Services& services() { return *services_; }
+  AssetRegistry& assets() { return *assets_; }
+
+  template <class T, class... Args>
+  T& AddSystem(Args&&... args);
+  template <class T>
+  T* GetSystem() const;
+  // Adds the system on first use.
+  template <class T>
+  T& System();
+
+  // ---- used by components ----
+  void StartSequence(Component& owner, Sequence sequence);
+  void StopSequences(const Component& owner);
+  void Invoke(Component& owner, std::string name, float delay, std::function<void()> call);
+  bool IsInvoking(const Component& owner, std::string_view name) const;
+  void CancelInvoke(const Component& owner, std::string_view name);
+  size_t LiveSequenceCount() const;
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  friend class Component;
+  struct SequenceSlot;
+  struct DelayedCall;
+
+  void SwitchScene();
+  void RunFirstFrames();
+  void RunPerFrame();
+  void RunSequences(bool endOfFrame);
+  void RunDelayedCalls();
+  void TickSystems(EngineSystem::Phase phase);
+  void FreeDestroyed();
+  void RegisterComponent(Component& c);
+  void ActivateBuilt(std::vector<GameObject*>& built);
+  void ActivateComponent(Component& c);
+  void DeactivateComponent(Component& c);
+  void DestroyComponentNow(Component& c);
+  void DestroyTree(GameObject& o);
+  void UnloadScene(Scene& scene);
+  void QueueFirstFrame(Component& c);
+
+  EngineDef def_;
+  Time time_;
+  std::unique_ptr<Random> random_;
+  std::unique_ptr<Log> log_;
+  std::shared_ptr<Clock> clock_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<Services> services_;
+  std::unique_ptr<AssetRegistry> assets_;
+
+  std::map<std::string, SceneBuilder, std::less<>> builders_;
+  std::unique_ptr<Scene> persistentScene_;
+  std::unique_ptr<Scene> activeScene_;
+  std::string pendingScene_;
+  std::shared_ptr<AsyncLoad> asyncLoad_;
+  int asyncFrames_ = 0;
+
+  std::vector<Component*> components_;  // creation order; nulls compacted in phase 10
+  std::vector<Ref<Component>> pendingFirstFrame_;
+  std::vector<std::unique_ptr<SequenceSlot>> sequences_;
+  std::vector<std::unique_ptr<DelayedCall>> delayedCalls_;
+  uint64_t delayedCallCounter_ = 0;
+  std::vector<std::unique_ptr<GameObject>> graveyard_;
+  std::vector<std::unique_ptr<Component>> componentGraveyard_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
+  uint64_t creationCounter_ = 0;
+  uint64_t frameCount_ = 0;
+  bool quitRequested_ = false;
+  bool applicationPaused_ = false;
+  bool inFrame_ = false;
+  Engine* previousCurrent_ = nullptr;
+};
+
+// ---- template definitions ----
+template <class T>
+T* Engine::FindComponent(bool includeInactive) const {
+  if (auto* t = persistentScene_->FindComponent<T>(includeInactive)) return t;
+  return activeScene_ ? activeScene_->FindComponent<T>(includeInactive) : nullptr;
+}
+
+template <class T, class... Args>
+T& Engine::AddSystem(Args&&... args) {
+  auto s = std::make_unique<T>(std::forward<Args>(args)...);
+  T& ref = *s;
+  systems_.emplace_back(std::type_index(typeid(T)), std::move(s));
+  return ref;
+}
+
+template <class T>
+T* Engine::GetSystem() const {
+  for (auto& [type, s] : systems_)
+    if (type == std::type_index(typeid(T))) return static_cast<T*>(s.get());
+  return nullptr;
+}
+
+template <class T>
+T& Engine::System() {
+  if (auto* s = GetSystem<T>()) return *s;
+  return AddSystem<T>();
+}
+
+}  // namespace engine

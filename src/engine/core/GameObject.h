@@ -1,0 +1,207 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/math/Vec.h"
+
+namespace engine {
+
+class Component;
+class Scene;
+class Engine;
+struct Sequence;
+
+// Position, z rotation (degrees) and uniform scale of an object, relative to its parent.
+struct Transform {
+  Vec3 localPosition;
+  float localRotationZ = 0;  // degrees
+  float localScale = 1;
+};
+
+class GameObject final : public Object {
+ public:
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  Scene& GetScene() const { return *scene_; }
+  Engine& GetEngine() const;
+
+  // --- activity ---
+  bool ActiveSelf() const { return activeSelf_; }
+  // Active and every parent active: the test game code means by "switched on".
+  bool ActiveInHierarchy() const;
+  void SetActive(bool active);
+
+  // --- hierarchy ---
+  GameObject* Parent() const { return parent_; }
+  // Keeps the world position (as a parent change does in a scene editor).
+  void SetParent(GameObject* parent, bool keepWorldPosition = true);
+  const std::vector<GameObject*>& Children() const { return children_; }
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  GameObject* FindChild(std::string_view name) const;  // direct children only
+  // Finds by a '/'-separated path of names below this object.
+  GameObject* FindPath(std::string_view path) const;
+
+  // --- transform ---
+  Transform& LocalTransform() { return transform_; }
+  const Transform& LocalTransform() const { return transform_; }
+  Vec3 Position() const;  // world
+  void SetPosition(Vec3 world);
+  Vec3 LocalPosition() const { return transform_.localPosition; }
+  void SetLocalPosition(Vec3 p);
+  float RotationZ() const;  // world, degrees, normalised to [0, 360)
+  void SetRotationZ(float degrees);
+  float LocalScale() const { return transform_.localScale; }
+  void SetLocalScale(float s);
+  float LossyScale() const;  // product of scales up the hierarchy
+  Vec2 Up() const;           // world "up" direction after rotation
+  // Bumped whenever this object or a parent is moved, rotated or scaled by code (physics resyncs).
+  uint32_t TransformVersion() const;
+
+  // --- components ---
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args);
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const;  // self, then parents
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;  // self first, depth-first
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+ private:
+  friend class Scene;
+  friend class Engine;
+  GameObject(Scene& scene, std::string name);
+  Component& AttachComponent(std::unique_ptr<Component> c);
+  void OnHierarchyActiveChanged(bool nowActive);
+
+  std::string name_;
+  Scene* scene_;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  Transform transform_;
+  uint32_t transformVersion_ = 0;
+  bool activeSelf_ = true;
+  bool wasActiveInHierarchy_ = false;
+  bool destroyed_ = false;
+};
+
+// Base of every behaviour. Callbacks run in the order the frame loop documents (engine/core/Engine.h).
+class Component : public Object {
+ public:
+  GameObject& gameObject() const { return *gameObject_; }
+  Scene& GetScene() const { return gameObject_->GetScene(); }
+  Engine& GetEngine() const { return gameObject_->GetEngine(); }
+  bool IsActiveAndEnabled() const { return enabled_ && gameObject_->ActiveInHierarchy(); }
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+
+  // Shortcuts to the owning object.
+  template <class T>
+  T* GetComponent() const { return gameObject_->GetComponent<T>(); }
+  Vec3 Position() const { return gameObject_->Position(); }
+
+  // Timed sequences belong to this component: they stop when its object is deactivated or destroyed.
+  // Starting one on an inactive component is refused (the sequence is dropped unrun).
+  void StartSequence(Sequence sequence);
+  void StopAllSequences();
+  // Delayed call by name, in scaled seconds. Survives deactivation, dies with the component.
+  void Invoke(std::string name, float delaySeconds, std::function<void()> call);
+  bool IsInvoking(std::string_view name) const;
+  void CancelInvoke(std::string_view name);
+
+ protected:
+  Component() = default;
+
+  // Lifecycle, see the frame order in engine/core/Engine.h.
+  virtual void OnCreate() {}       // once, when the object is first active (after the whole scene is built)
+  virtual void OnEnable() {}       // each time it becomes active and enabled
+  virtual void OnFirstFrame() {}   // once, before its first per-frame call
+  virtual void OnFrame() {}        // every frame while active and enabled
+  virtual void OnLateFrame() {}    // every frame, after all OnFrame calls
+  virtual void OnDisable() {}      // each time it stops being active and enabled
+  virtual void OnDestroyed() {}    // once, when destroyed (also when its scene unloads)
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+
+ public:
+  // Physics callbacks (engine/physics). Defined here so any component can answer them.
+  virtual void OnContactEnter(class Collider& /*other*/) {}
+  virtual void OnContactExit(class Collider& /*other*/) {}
+  virtual void OnTriggerEnter(class Collider& /*other*/) {}
+  virtual void OnTriggerExit(class Collider& /*other*/) {}
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  friend class Engine;
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
+  bool destroyed_ = false;
+  uint64_t creationOrder_ = 0;
+};
+
+// ---- template definitions ----
+template <class T, class... Args>
+T& GameObject::AddComponent(Args&&... args) {
+  static_assert(std::is_base_of_v<Component, T>);
+  auto c = std::make_unique<T>(std::forward<Args>(args)...);
+  T& ref = *c;
+  AttachComponent(std::move(c));
+  return ref;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+  for (auto& c : components_)
+    if (!c->destroyed_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  return nullptr;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent(bool includeInactive) const {
+  for (const GameObject* o = this; o; o = o->parent_) {
+    if (!includeInactive && !o->ActiveInHierarchy()) continue;
+    if (auto* t = o->GetComponent<T>()) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+  if (auto* t = GetComponent<T>()) return t;
+  for (auto* child : children_)
+    if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  std::function<void(const GameObject*)> walk = [&](const GameObject* o) {
+    if (o->destroyed_ || (!includeInactive && !o->ActiveInHierarchy())) return;
+    for (auto& c : o->components_)
+      if (!c->destroyed_)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (auto* child : o->children_) walk(child);
+  };
+  walk(this);
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+// A wired response list, as scene data sets it up: an ordered list of (target, method) entries,
+// called in order with the same arguments. An entry may be a method without parameters (called
+// without the arguments) or a method with a fixed argument set by the scene. Destroyed targets are
+// skipped.
+template <class... Args>
+class ResponseList {
+ public:
+  // Method taking the list's arguments.
+  template <class T>
+  ResponseList& Add(T* target, void (T::*method)(Args...)) {
+    const ObjectId id = static_cast<Object*>(target)->Id();
+    entries_.push_back({id, [id, method](Args... args) {
+                          if (auto* o = Object::Resolve(id)) (static_cast<T*>(o)->*method)(args...);
+                        }});
+    return *this;
+  }
+  // Method without parameters: the arguments are dropped.
+  template <class T>
+    requires(sizeof...(Args) > 0)
+  ResponseList& Add(T* target, void (T::*method)()) {
+    const ObjectId id = static_cast<Object*>(target)->Id();
+    entries_.push_back({id, [id, method](Args...) {
+                          if (auto* o = Object::Resolve(id)) (static_cast<T*>(o)->*method)();
+                        }});
+    return *this;
+  }
+  // Method with one fixed argument set in the scene.
+  template <class T, class P, class V>
+  ResponseList& AddFixed(T* target, void (T::*method)(P), V value) {
+    const ObjectId id = static_cast<Object*>(target)->Id();
+    entries_.push_back({id, [id, method, value](Args...) {
+                          if (auto* o = Object::Resolve(id)) (static_cast<T*>(o)->*method)(value);
+                        }});
+    return *this;
+  }
+  // Any callable, bound to the lifetime of `owner`.
+  ResponseList& AddFn(Object* owner, std::function<void(Args...)> fn) {
+    entries_.push_back({owner ? owner->Id() : ObjectId{}, std::move(fn), owner == nullptr});
+    return *this;
+  }
+
+  void Invoke(Args... args) const {
+    const auto snapshot = entries_;
+    for (auto& e : snapshot)
+      if (e.free || Object::Resolve(e.target)) e.call(args...);
+  }
+  size_t Count() const { return entries_.size(); }
+  bool Empty() const { return entries_.empty(); }
+  void Clear() { entries_.clear(); }
+
+ private:
+  struct Entry {
+    ObjectId target;
+    std::function<void(Args...)> call;
+    bool free = false;
+  };
+  std::vector<Entry> entries_;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+
+namespace engine {
+
+// Frame time of the current frame. Scaled time is what game counters use; unscaled time runs on
+// while the game is paused (time scale 0) or sped up.
+class Time {
+ public:
+  float deltaTime() const { return unscaledDeltaTime_ * timeScale_; }
+  float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+  float timeScale() const { return timeScale_; }
+  void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+  double time() const { return time_; }                  // scaled seconds since start
+  double unscaledTime() const { return unscaledTime_; }  // real seconds since start
+  int targetFrameRate() const { return targetFrameRate_; }
+  void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+  // Real seconds divided by the time scale, 0 while paused: for timers that must count real time
+  // while the game runs, whatever its speed.
+  float RealTimeWhileUnpaused() const { return timeScale_ > 0 ? deltaTime() / timeScale_ : 0.0f; }
+
+ private:
+  friend class Engine;
+  void Advance(float realDelta) {
+    unscaledDeltaTime_ = realDelta;
+    time_ += static_cast<double>(deltaTime());
+    unscaledTime_ += static_cast<double>(realDelta);
+  }
+  float unscaledDeltaTime_ = 0;
+  float timeScale_ = 1;
+  double time_ = 0;
+  double unscaledTime_ = 0;
+  int targetFrameRate_ = -1;
+};
+
+}  // namespace engine
