@@ -21,6 +21,7 @@ class Clock;
 class Input;
 struct Services;
 class AssetRegistry;
+class SaveStore;
 
 // An engine-wide subsystem ticked at a fixed point of the frame (physics, tweens, animators, ...).
 class EngineSystem {
@@ -120,6 +121,9 @@ class Engine {
   Input& input() { return *input_; }
   Services& services() { return *services_; }
   AssetRegistry& assets() { return *assets_; }
+  // The save store (in memory until the app opens the save file).
+  SaveStore& save() { return *save_; }
+  void SetSaveStore(std::unique_ptr<SaveStore> store);
 
   template <class T, class... Args>
   T& AddSystem(Args&&... args);
@@ -141,8 +145,20 @@ class Engine {
   friend class GameObject;
   friend class Scene;
   friend class Component;
-  struct SequenceSlot;
-  struct DelayedCall;
+  struct SequenceSlot {
+    Sequence::Handle handle;
+    ObjectId owner;
+    uint32_t epoch = 0;
+  };
+  struct DelayedCall {
+    ObjectId owner;
+    std::string name;
+    double due = 0;
+    uint64_t order = 0;
+    std::function<void()> call;
+  };
+  bool SequenceOwnerValid(const SequenceSlot& slot) const;
+  void ResumeSlot(size_t index);
 
   void SwitchScene();
   void RunFirstFrames();
@@ -168,6 +184,7 @@ class Engine {
   std::unique_ptr<Input> input_;
   std::unique_ptr<Services> services_;
   std::unique_ptr<AssetRegistry> assets_;
+  std::unique_ptr<SaveStore> save_;
 
   std::map<std::string, SceneBuilder, std::less<>> builders_;
   std::unique_ptr<Scene> persistentScene_;
@@ -178,11 +195,13 @@ class Engine {
 
   std::vector<Component*> components_;  // creation order; nulls compacted in phase 10
   std::vector<Ref<Component>> pendingFirstFrame_;
-  std::vector<std::unique_ptr<SequenceSlot>> sequences_;
-  std::vector<std::unique_ptr<DelayedCall>> delayedCalls_;
+  std::vector<SequenceSlot> sequences_;
+  std::vector<DelayedCall> delayedCalls_;
   uint64_t delayedCallCounter_ = 0;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
+  std::vector<Ref<GameObject>> objectsWithDeadComponents_;
+  std::vector<std::unique_ptr<Scene>> sceneGraveyard_;
   std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
   uint64_t creationCounter_ = 0;
   uint64_t frameCount_ = 0;

@@ -80,6 +80,7 @@ class GameObject final : public Object {
  private:
   friend class Scene;
   friend class Engine;
+  friend class Component;
   GameObject(Scene& scene, std::string name);
   Component& AttachComponent(std::unique_ptr<Component> c);
   void OnHierarchyActiveChanged(bool nowActive);
@@ -92,8 +93,9 @@ class GameObject final : public Object {
   Transform transform_;
   uint32_t transformVersion_ = 0;
   bool activeSelf_ = true;
-  bool wasActiveInHierarchy_ = false;
+  bool pendingActivation_ = false;  // created inside a build that has not ended yet
   bool destroyed_ = false;
+  bool hasDeadComponents_ = false;
 };
 
 // Base of every behaviour. Callbacks run in the order the frame loop documents (engine/core/Engine.h).
@@ -152,6 +154,8 @@ class Component : public Object {
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
   bool destroyed_ = false;
   uint64_t creationOrder_ = 0;
+  size_t listIndex_ = 0;          // slot in the engine's per-frame list
+  uint32_t activationEpoch_ = 0;  // bumped at each deactivation: stops older sequences
 };
 
 // ---- template definitions ----

@@ -7,7 +7,8 @@ namespace engine {
 // while the game is paused (time scale 0) or sped up.
 class Time {
  public:
-  float deltaTime() const { return unscaledDeltaTime_ * timeScale_; }
+  // Fixed for the whole frame, from the time scale in force when the frame began.
+  float deltaTime() const { return deltaTime_; }
   float unscaledDeltaTime() const { return unscaledDeltaTime_; }
   float timeScale() const { return timeScale_; }
   void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
@@ -18,16 +19,20 @@ class Time {
 
   // Real seconds divided by the time scale, 0 while paused: for timers that must count real time
   // while the game runs, whatever its speed.
-  float RealTimeWhileUnpaused() const { return timeScale_ > 0 ? deltaTime() / timeScale_ : 0.0f; }
+  float RealTimeWhileUnpaused() const { return frameTimeScale_ > 0 ? deltaTime_ / frameTimeScale_ : 0.0f; }
 
  private:
   friend class Engine;
   void Advance(float realDelta) {
     unscaledDeltaTime_ = realDelta;
-    time_ += static_cast<double>(deltaTime());
+    frameTimeScale_ = timeScale_;
+    deltaTime_ = realDelta * timeScale_;
+    time_ += static_cast<double>(deltaTime_);
     unscaledTime_ += static_cast<double>(realDelta);
   }
   float unscaledDeltaTime_ = 0;
+  float deltaTime_ = 0;
+  float frameTimeScale_ = 1;
   float timeScale_ = 1;
   double time_ = 0;
   double unscaledTime_ = 0;

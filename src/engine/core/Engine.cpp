@@ -1,0 +1,525 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+
+#include "engine/data/AssetRegistry.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/save/SaveStore.h"
+#include "engine/services/Services.h"
+
+namespace engine {
+
+namespace {
+Engine* gCurrent = nullptr;
+// Float counters compared with a threshold: absorb the rounding of summing 1/60 steps.
+constexpr float kWaitEpsilon = 1e-5f;
+}  // namespace
+
+Engine::Engine(EngineDef def)
+    : def_(def),
+      random_(std::make_unique<Random>(def.seed)),
+      log_(std::make_unique<Log>()),
+      clock_(std::make_shared<FakeClock>()),
+      input_(std::make_unique<Input>()),
+      services_(std::make_unique<Services>()),
+      assets_(std::make_unique<AssetRegistry>()),
+      save_(SaveStore::InMemory()) {
+  previousCurrent_ = gCurrent;
+  gCurrent = this;
+  persistentScene_ = std::make_unique<Scene>(*this, "Persistent");
+  activeScene_ = std::make_unique<Scene>(*this, "Untitled");
+}
+
+Engine::~Engine() {
+  Engine* const restore = previousCurrent_;
+  gCurrent = this;
+  UnloadScene(*activeScene_);
+  UnloadScene(*persistentScene_);
+  for (auto& slot : sequences_)
+    if (slot.handle) slot.handle.destroy();
+  sequences_.clear();
+  delayedCalls_.clear();
+  FreeDestroyed();
+  activeScene_.reset();
+  persistentScene_.reset();
+  sceneGraveyard_.clear();
+  systems_.clear();
+  gCurrent = restore;
+}
+
+Engine& Engine::Current() {
+  if (!gCurrent) throw std::logic_error("no engine is running");
+  return *gCurrent;
+}
+Engine* Engine::CurrentOrNull() { return gCurrent; }
+
+void Engine::SetClock(std::shared_ptr<Clock> clock) { clock_ = std::move(clock); }
+void Engine::SetSaveStore(std::unique_ptr<SaveStore> store) { save_ = std::move(store); }
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::RegisterScene(std::string name, SceneBuilder builder) { builders_[std::move(name)] = std::move(builder); }
+bool Engine::HasScene(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+
+void Engine::LoadScene(std::string_view name) {
+  if (!HasScene(name)) {
+    log_->Error("Scene '" + std::string(name) + "' is not registered");
+    return;
+  }
+  pendingScene_ = std::string(name);
+}
+
+std::shared_ptr<AsyncLoad> Engine::LoadSceneAsync(std::string_view name) {
+  auto op = std::make_shared<AsyncLoad>();
+  op->sceneName = std::string(name);
+  if (!HasScene(name)) {
+    log_->Error("Scene '" + std::string(name) + "' is not registered");
+    return op;
+  }
+  asyncLoad_ = op;
+  asyncFrames_ = 0;
+  return op;
+}
+
+void Engine::LoadSceneNow(std::string_view name) {
+  auto it = builders_.find(name);
+  if (it == builders_.end()) throw std::invalid_argument("scene '" + std::string(name) + "' is not registered");
+  Engine* const before = gCurrent;
+  gCurrent = this;
+  UnloadScene(*activeScene_);
+  sceneGraveyard_.push_back(std::move(activeScene_));
+  activeScene_ = std::make_unique<Scene>(*this, std::string(name));
+  const SceneBuilder builder = it->second;  // a builder may register scenes
+  activeScene_->Build(builder);
+  gCurrent = before;
+}
+
+void Engine::SwitchScene() {
+  if (asyncLoad_) {
+    ++asyncFrames_;
+    const float target = 0.9f * static_cast<float>(asyncFrames_) / static_cast<float>(std::max(1, def_.loadFrames));
+    asyncLoad_->progress = std::min(0.9f, target);
+    if (asyncLoad_->progress >= 0.9f && asyncLoad_->allowSceneActivation) {
+      auto op = std::move(asyncLoad_);
+      asyncLoad_.reset();
+      pendingScene_.clear();
+      LoadSceneNow(op->sceneName);
+      op->progress = 1.0f;
+      op->isDone = true;
+      return;
+    }
+  }
+  if (!pendingScene_.empty()) {
+    const std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    asyncLoad_.reset();
+    LoadSceneNow(name);
+  }
+}
+
+void Engine::KeepAcrossScenes(GameObject& root) {
+  GameObject* top = &root;
+  while (top->Parent()) top = top->Parent();
+  if (&top->GetScene() == persistentScene_.get()) return;
+  Scene& from = top->GetScene();
+  std::vector<GameObject*> subtree;
+  std::function<void(GameObject*)> collect = [&](GameObject* o) {
+    subtree.push_back(o);
+    for (GameObject* c : o->Children()) collect(c);
+  };
+  collect(top);
+  for (GameObject* o : subtree)
+    if (auto owned = from.Release(o)) persistentScene_->Adopt(std::move(owned));
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+  if (GameObject* o = persistentScene_->Find(name)) return o;
+  return activeScene_->Find(name);
+}
+
+void Engine::UnloadScene(Scene& scene) {
+  for (auto& [type, system] : systems_) system->OnSceneUnloading(scene);
+  for (GameObject* root : scene.Roots()) DestroyTree(*root);
+  scene.CollectDestroyed(graveyard_);
+}
+
+// ---------------------------------------------------------------- objects
+
+void Engine::RegisterComponent(Component& c) {
+  c.creationOrder_ = ++creationCounter_;
+  c.listIndex_ = components_.size();
+  components_.push_back(&c);
+}
+
+void Engine::ActivateBuilt(std::vector<GameObject*>& built) {
+  for (GameObject* o : built) o->pendingActivation_ = false;
+  std::vector<Ref<GameObject>> refs(built.begin(), built.end());
+  for (auto& ref : refs) {
+    GameObject* o = ref.Get();
+    if (!o || !o->ActiveInHierarchy()) continue;
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      if (!ref || !o->ActiveInHierarchy()) break;
+      Component& c = *o->components_[i];
+      if (!c.destroyed_) ActivateComponent(c);
+    }
+  }
+}
+
+void Engine::ActivateComponent(Component& c) {
+  if (c.destroyed_) return;
+  const Ref<Component> self(&c);
+  if (!c.created_) {
+    c.created_ = true;
+    c.OnCreate();
+    if (!self || c.destroyed_) return;
+  }
+  if (c.enabled_ && !c.enabledCalled_ && c.gameObject_->ActiveInHierarchy()) {
+    c.enabledCalled_ = true;
+    c.OnEnable();
+    if (!self) return;
+    if (!c.started_ && c.enabledCalled_) QueueFirstFrame(c);
+  }
+}
+
+void Engine::DeactivateComponent(Component& c) {
+  if (!c.enabledCalled_) return;
+  c.enabledCalled_ = false;
+  ++c.activationEpoch_;
+  c.OnDisable();
+}
+
+void Engine::QueueFirstFrame(Component& c) { pendingFirstFrame_.emplace_back(&c); }
+
+void Engine::DestroyComponentNow(Component& c) {
+  if (c.destroyed_) return;
+  if (c.enabledCalled_) DeactivateComponent(c);
+  if (c.destroyed_) return;
+  c.destroyed_ = true;
+  ++c.activationEpoch_;
+  if (c.created_) c.OnDestroyed();
+  std::erase_if(delayedCalls_, [&](const DelayedCall& d) { return d.owner == c.Id(); });
+  if (c.listIndex_ < components_.size() && components_[c.listIndex_] == &c) components_[c.listIndex_] = nullptr;
+  c.MarkDead();
+}
+
+void Engine::DestroyTree(GameObject& o) {
+  if (o.destroyed_) return;
+  // Disable callbacks first, children before parents' destruction, as an unload would.
+  if (o.ActiveInHierarchy() && !o.pendingActivation_) {
+    for (size_t i = 0; i < o.components_.size(); ++i) DeactivateComponent(*o.components_[i]);
+  }
+  o.destroyed_ = true;
+  const std::vector<GameObject*> children = o.children_;
+  for (GameObject* child : children) DestroyTree(*child);
+  for (size_t i = 0; i < o.components_.size(); ++i) DestroyComponentNow(*o.components_[i]);
+  if (o.parent_ && !o.parent_->destroyed_) std::erase(o.parent_->children_, &o);
+  o.MarkDead();
+}
+
+void Engine::Destroy(GameObject& object) {
+  Engine* const before = gCurrent;
+  gCurrent = this;
+  DestroyTree(object);
+  gCurrent = before;
+}
+
+void Engine::Destroy(Component& component) {
+  if (component.destroyed_) return;
+  DestroyComponentNow(component);
+  component.gameObject_->hasDeadComponents_ = true;
+  objectsWithDeadComponents_.emplace_back(component.gameObject_);
+}
+
+GameObject& Engine::Instantiate(const std::function<GameObject&(Scene&)>& build, GameObject* parent) {
+  GameObject* root = nullptr;
+  Scene& scene = parent ? parent->GetScene() : *activeScene_;
+  scene.Build([&](Scene& s) {
+    root = &build(s);
+    if (parent) root->SetParent(parent, false);
+  });
+  return *root;
+}
+
+// ---------------------------------------------------------------- frame loop
+
+void Engine::Step() { Step(def_.frameTime); }
+
+void Engine::StepFrames(int frames) {
+  for (int i = 0; i < frames && !quitRequested_; ++i) Step();
+}
+
+void Engine::StepSeconds(float realSeconds) {
+  const int frames = static_cast<int>(realSeconds / def_.frameTime + 0.5f);
+  StepFrames(frames);
+}
+
+bool Engine::StepUntil(const std::function<bool()>& condition, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (condition()) return true;
+    Step();
+  }
+  return condition();
+}
+
+void Engine::Step(float realDeltaTime) {
+  Engine* const before = gCurrent;
+  gCurrent = this;
+  inFrame_ = true;
+  ++frameCount_;
+  time_.Advance(realDeltaTime);
+
+  SwitchScene();                                 // 1
+  RunFirstFrames();                              // 2
+  TickSystems(EngineSystem::Phase::Physics);     // 3
+  RunPerFrame();                                 // 4
+  RunSequences(false);                           // 5
+  RunDelayedCalls();
+  TickSystems(EngineSystem::Phase::Animation);   // 6
+  TickSystems(EngineSystem::Phase::Camera);      // 7
+  if (onRender) onRender();                      // 8
+  RunSequences(true);                            // 9
+  FreeDestroyed();                               // 10
+  input_->EndFrame();
+
+  inFrame_ = false;
+  gCurrent = before;
+}
+
+void Engine::RunFirstFrames() {
+  while (!pendingFirstFrame_.empty()) {
+    std::vector<Ref<Component>> batch;
+    batch.swap(pendingFirstFrame_);
+    std::stable_sort(batch.begin(), batch.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+      Component* ca = a.Get();
+      Component* cb = b.Get();
+      return (ca ? ca->creationOrder_ : 0) < (cb ? cb->creationOrder_ : 0);
+    });
+    for (auto& ref : batch) {
+      Component* c = ref.Get();
+      if (!c || c->started_ || !c->enabledCalled_) continue;  // re-queued when enabled again
+      c->started_ = true;
+      c->OnFirstFrame();
+    }
+  }
+}
+
+void Engine::RunPerFrame() {
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->enabledCalled_) c->OnFrame();
+  }
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->enabledCalled_) c->OnLateFrame();
+  }
+}
+
+void Engine::TickSystems(EngineSystem::Phase phase) {
+  for (size_t i = 0; i < systems_.size(); ++i)
+    if (systems_[i].second->TickPhase() == phase) systems_[i].second->Tick(*this);
+}
+
+void Engine::FreeDestroyed() {
+  for (auto& ref : objectsWithDeadComponents_) {
+    if (GameObject* o = ref.Get()) {
+      for (auto& c : o->components_)
+        if (c->destroyed_) componentGraveyard_.push_back(std::move(c));
+      std::erase(o->components_, nullptr);
+      o->hasDeadComponents_ = false;
+    }
+  }
+  objectsWithDeadComponents_.clear();
+  persistentScene_->CollectDestroyed(graveyard_);
+  if (activeScene_) activeScene_->CollectDestroyed(graveyard_);
+
+  // Sequences of dead owners go before the objects they point into.
+  for (auto& slot : sequences_)
+    if (slot.handle && !SequenceOwnerValid(slot)) {
+      slot.handle.destroy();
+      slot.handle = {};
+    }
+  std::erase_if(sequences_, [](const SequenceSlot& s) { return !s.handle; });
+
+  graveyard_.clear();
+  componentGraveyard_.clear();
+  sceneGraveyard_.clear();
+
+  // Compact the per-frame list, keeping creation order.
+  size_t out = 0;
+  for (size_t i = 0; i < components_.size(); ++i) {
+    if (Component* c = components_[i]) {
+      c->listIndex_ = out;
+      components_[out++] = c;
+    }
+  }
+  components_.resize(out);
+}
+
+void Engine::Quit() {
+  quitRequested_ = true;
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i)
+    if (Component* c = components_[i]; c && c->enabledCalled_) c->OnApplicationQuit();
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+  if (paused == applicationPaused_) return;
+  applicationPaused_ = paused;
+  Engine* const before = gCurrent;
+  gCurrent = this;
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i)
+    if (Component* c = components_[i]; c && c->enabledCalled_) c->OnApplicationPause(paused);
+  gCurrent = before;
+}
+
+// ---------------------------------------------------------------- sequences
+
+bool Engine::SequenceOwnerValid(const SequenceSlot& slot) const {
+  Object* o = Object::Resolve(slot.owner);
+  if (!o) return false;
+  auto* c = static_cast<Component*>(o);
+  return c->activationEpoch_ == slot.epoch && c->enabledCalled_;
+}
+
+void Engine::StartSequence(Component& owner, Sequence sequence) {
+  if (!sequence.handle) return;
+  if (!owner.enabledCalled_ || owner.destroyed_) return;  // refused: dropped unrun
+  Sequence::Handle h = sequence.Release();
+  h.promise().owner = owner.Id();
+  SequenceSlot slot{h, owner.Id(), owner.activationEpoch_};
+  Engine* const before = gCurrent;
+  gCurrent = this;
+  h.promise().running = true;
+  h.resume();
+  h.promise().running = false;
+  gCurrent = before;
+  if (h.done() || !SequenceOwnerValid(slot)) {
+    h.destroy();
+    return;
+  }
+  sequences_.push_back(slot);
+}
+
+void Engine::StopSequences(const Component& owner) {
+  for (auto& slot : sequences_)
+    if (slot.owner == owner.Id() && slot.handle && !slot.handle.promise().running) {
+      slot.handle.destroy();
+      slot.handle = {};
+    }
+}
+
+size_t Engine::LiveSequenceCount() const {
+  size_t n = 0;
+  for (auto& slot : sequences_)
+    if (slot.handle && SequenceOwnerValid(slot)) ++n;
+  return n;
+}
+
+void Engine::ResumeSlot(size_t index) {
+  Sequence::Handle h = sequences_[index].handle;
+  h.promise().wait = WaitKind::None;
+  h.promise().running = true;
+  h.resume();
+  h.promise().running = false;
+  // The vector may have grown during the resume: index again.
+  if (h.done() || !SequenceOwnerValid(sequences_[index])) {
+    h.destroy();
+    sequences_[index].handle = {};
+  }
+}
+
+void Engine::RunSequences(bool endOfFrame) {
+  const size_t n = sequences_.size();
+  const float dt = time_.deltaTime();
+  const float realDt = time_.unscaledDeltaTime();
+  for (size_t i = 0; i < n; ++i) {
+    SequenceSlot& slot = sequences_[i];
+    if (!slot.handle) continue;
+    if (!SequenceOwnerValid(slot)) {
+      slot.handle.destroy();
+      slot.handle = {};
+      continue;
+    }
+    auto& p = slot.handle.promise();
+    bool resume = false;
+    if (endOfFrame) {
+      resume = p.wait == WaitKind::EndOfFrame;
+    } else {
+      const bool fromEarlierFrame = p.waitFrame < frameCount_;
+      switch (p.wait) {
+        case WaitKind::ScaledSeconds:
+          if (fromEarlierFrame) {
+            p.remaining -= dt;
+            resume = p.remaining <= kWaitEpsilon;
+          }
+          break;
+        case WaitKind::RealSeconds:
+          if (fromEarlierFrame) {
+            p.remaining -= realDt;
+            resume = p.remaining <= kWaitEpsilon;
+          }
+          break;
+        case WaitKind::NextFrame:
+          resume = fromEarlierFrame;
+          break;
+        case WaitKind::Until:
+          resume = fromEarlierFrame && (!p.until || p.until());
+          break;
+        case WaitKind::None:
+          resume = true;
+          break;
+        case WaitKind::EndOfFrame:
+          break;
+      }
+    }
+    if (resume) ResumeSlot(i);
+  }
+  if (endOfFrame) std::erase_if(sequences_, [](const SequenceSlot& s) { return !s.handle; });
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+void Engine::Invoke(Component& owner, std::string name, float delay, std::function<void()> call) {
+  if (owner.destroyed_) return;
+  delayedCalls_.push_back({owner.Id(), std::move(name), time_.time() + static_cast<double>(delay),
+                           ++delayedCallCounter_, std::move(call)});
+}
+
+bool Engine::IsInvoking(const Component& owner, std::string_view name) const {
+  return std::any_of(delayedCalls_.begin(), delayedCalls_.end(),
+                     [&](const DelayedCall& d) { return d.owner == owner.Id() && d.name == name; });
+}
+
+void Engine::CancelInvoke(const Component& owner, std::string_view name) {
+  std::erase_if(delayedCalls_, [&](const DelayedCall& d) { return d.owner == owner.Id() && d.name == name; });
+}
+
+void Engine::RunDelayedCalls() {
+  if (delayedCalls_.empty()) return;
+  const double now = time_.time() + kWaitEpsilon;
+  std::vector<DelayedCall> due;
+  for (auto it = delayedCalls_.begin(); it != delayedCalls_.end();) {
+    if (!Object::Resolve(it->owner)) {
+      it = delayedCalls_.erase(it);
+    } else if (it->due <= now) {
+      due.push_back(std::move(*it));
+      it = delayedCalls_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::stable_sort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) {
+    return a.due != b.due ? a.due < b.due : a.order < b.order;
+  });
+  for (auto& d : due)
+    if (Object::Resolve(d.owner)) d.call();
+}
+
+}  // namespace engine

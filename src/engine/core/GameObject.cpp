@@ -1,0 +1,206 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+namespace {
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+
+Vec3 Rotate(Vec3 v, float degrees) {
+  if (degrees == 0) return v;
+  const float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
+  return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+float Normalise(float degrees) {
+  float d = std::fmod(degrees, 360.0f);
+  if (d < 0) d += 360.0f;
+  if (d >= 360.0f) d = 0;
+  return d;
+}
+}  // namespace
+
+GameObject::GameObject(Scene& scene, std::string name) : name_(std::move(name)), scene_(&scene) {}
+
+Engine& GameObject::GetEngine() const { return scene_->GetEngine(); }
+
+bool GameObject::ActiveInHierarchy() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (!o->activeSelf_ || o->destroyed_) return false;
+  return true;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active || destroyed_) return;
+  const bool before = ActiveInHierarchy();
+  activeSelf_ = active;
+  const bool after = ActiveInHierarchy();
+  if (before != after && !pendingActivation_) OnHierarchyActiveChanged(after);
+}
+
+void GameObject::OnHierarchyActiveChanged(bool nowActive) {
+  Engine& engine = GetEngine();
+  const Ref<GameObject> self(this);
+  // Index loops: callbacks may add components or children while we walk.
+  for (size_t i = 0; i < components_.size(); ++i) {
+    if (!self || ActiveInHierarchy() != nowActive) return;
+    Component& c = *components_[i];
+    if (c.destroyed_) continue;
+    if (nowActive)
+      engine.ActivateComponent(c);
+    else
+      engine.DeactivateComponent(c);
+  }
+  const std::vector<GameObject*> children = children_;
+  for (GameObject* child : children) {
+    if (!self || ActiveInHierarchy() != nowActive) return;
+    if (!child->destroyed_ && child->parent_ == this && child->activeSelf_ && !child->pendingActivation_)
+      child->OnHierarchyActiveChanged(nowActive);
+  }
+}
+
+void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
+  if (parent == parent_ || parent == this) return;
+  const Vec3 world = Position();
+  const float worldRot = RotationZ();
+  const float worldScale = LossyScale();
+  const bool before = ActiveInHierarchy();
+  if (parent_) std::erase(parent_->children_, this);
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  if (keepWorldPosition) {
+    const float parentScale = parent_ ? parent_->LossyScale() : 1.0f;
+    transform_.localScale = parentScale != 0 ? worldScale / parentScale : worldScale;
+    transform_.localRotationZ = worldRot - (parent_ ? parent_->RotationZ() : 0.0f);
+    SetPosition(world);
+  }
+  ++transformVersion_;
+  const bool after = ActiveInHierarchy();
+  if (before != after && !pendingActivation_) OnHierarchyActiveChanged(after);
+}
+
+int GameObject::SiblingIndex() const {
+  if (!parent_) return 0;
+  auto& s = parent_->children_;
+  return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void GameObject::SetSiblingIndex(int index) {
+  if (!parent_) return;
+  auto& s = parent_->children_;
+  std::erase(s, this);
+  index = std::clamp(index, 0, static_cast<int>(s.size()));
+  s.insert(s.begin() + index, this);
+}
+
+void GameObject::SetAsLastSibling() {
+  if (parent_) SetSiblingIndex(static_cast<int>(parent_->children_.size()));
+}
+
+GameObject* GameObject::FindChild(std::string_view name) const {
+  for (GameObject* c : children_)
+    if (!c->destroyed_ && c->name_ == name) return c;
+  return nullptr;
+}
+
+GameObject* GameObject::FindPath(std::string_view path) const {
+  const GameObject* at = this;
+  while (!path.empty() && at) {
+    const size_t slash = path.find('/');
+    at = at->FindChild(path.substr(0, slash));
+    if (slash == std::string_view::npos) break;
+    path.remove_prefix(slash + 1);
+  }
+  return const_cast<GameObject*>(at);
+}
+
+Vec3 GameObject::Position() const {
+  if (!parent_) return transform_.localPosition;
+  return parent_->Position() + Rotate(transform_.localPosition * parent_->LossyScale(), parent_->RotationZ());
+}
+
+void GameObject::SetPosition(Vec3 world) {
+  if (!parent_) {
+    transform_.localPosition = world;
+  } else {
+    const float s = parent_->LossyScale();
+    Vec3 local = Rotate(world - parent_->Position(), -parent_->RotationZ());
+    transform_.localPosition = s != 0 ? local * (1.0f / s) : local;
+  }
+  ++transformVersion_;
+}
+
+void GameObject::SetLocalPosition(Vec3 p) {
+  transform_.localPosition = p;
+  ++transformVersion_;
+}
+
+float GameObject::RotationZ() const {
+  float r = transform_.localRotationZ;
+  for (const GameObject* o = parent_; o; o = o->parent_) r += o->transform_.localRotationZ;
+  return Normalise(r);
+}
+
+void GameObject::SetRotationZ(float degrees) {
+  transform_.localRotationZ = degrees - (parent_ ? parent_->RotationZ() : 0.0f);
+  ++transformVersion_;
+}
+
+void GameObject::SetLocalScale(float s) {
+  transform_.localScale = s;
+  ++transformVersion_;
+}
+
+float GameObject::LossyScale() const {
+  float s = transform_.localScale;
+  for (const GameObject* o = parent_; o; o = o->parent_) s *= o->transform_.localScale;
+  return s;
+}
+
+Vec2 GameObject::Up() const {
+  const float r = RotationZ() * kDegToRad;
+  return {-std::sin(r), std::cos(r)};
+}
+
+uint32_t GameObject::TransformVersion() const {
+  uint32_t v = transformVersion_;
+  for (const GameObject* o = parent_; o; o = o->parent_) v += o->transformVersion_;
+  return v;
+}
+
+Component& GameObject::AttachComponent(std::unique_ptr<Component> c) {
+  Component& ref = *c;
+  ref.gameObject_ = this;
+  components_.push_back(std::move(c));
+  GetEngine().RegisterComponent(ref);
+  if (!pendingActivation_ && ActiveInHierarchy()) GetEngine().ActivateComponent(ref);
+  return ref;
+}
+
+// ---- Component ----
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled || destroyed_) return;
+  enabled_ = enabled;
+  if (gameObject_->pendingActivation_ || !gameObject_->ActiveInHierarchy()) return;
+  if (enabled)
+    GetEngine().ActivateComponent(*this);
+  else
+    GetEngine().DeactivateComponent(*this);
+}
+
+void Component::StartSequence(Sequence sequence) { GetEngine().StartSequence(*this, std::move(sequence)); }
+void Component::StopAllSequences() { GetEngine().StopSequences(*this); }
+void Component::Invoke(std::string name, float delaySeconds, std::function<void()> call) {
+  GetEngine().Invoke(*this, std::move(name), delaySeconds, std::move(call));
+}
+bool Component::IsInvoking(std::string_view name) const { return GetEngine().IsInvoking(*this, name); }
+void Component::CancelInvoke(std::string_view name) { GetEngine().CancelInvoke(*this, name); }
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+
+using namespace engine;
+
+namespace {
+
+class Runner : public Component {
+ public:
+  std::vector<std::string> log;
+  Sequence Timed() {
+    log.push_back("start");
+    co_await WaitSeconds(0.5f);
+    log.push_back("after 0.5 scaled");
+    co_await WaitRealSeconds(0.5f);
+    log.push_back("after 0.5 real");
+    co_await WaitFrame();
+    log.push_back("next frame");
+    co_await WaitEndOfFrame();
+    log.push_back("end of frame");
+  }
+  Sequence Forever() {
+    for (;;) {
+      ++ticks;
+      co_await WaitFrame();
+    }
+  }
+  int ticks = 0;
+};
+
+class SequenceTest : public ::testing::Test {
+ protected:
+  Runner& MakeRunner() {
+    auto& o = engine.ActiveScene().CreateObject("Runner");
+    return o.AddComponent<Runner>();
+  }
+  Engine engine;
+};
+
+TEST_F(SequenceTest, RunsAtOnceUpToFirstWaitThenFollowsItsWaits) {
+  Runner& r = MakeRunner();
+  r.StartSequence(r.Timed());
+  EXPECT_EQ(r.log, std::vector<std::string>{"start"});
+  engine.StepFrames(29);
+  EXPECT_EQ(r.log.size(), 1u);
+  engine.Step();  // 30 frames of 1/60 s
+  EXPECT_EQ(r.log.back(), "after 0.5 scaled");
+  engine.time().SetTimeScale(0);  // paused: real waits go on
+  engine.StepFrames(30);
+  EXPECT_EQ(r.log.back(), "after 0.5 real");
+  engine.Step();
+  EXPECT_EQ(r.log.back(), "end of frame") << "next frame, then the end of that same frame";
+  EXPECT_EQ(engine.LiveSequenceCount(), 0u);
+}
+
+TEST_F(SequenceTest, ScaledWaitsFollowTheTimeScale) {
+  Runner& r = MakeRunner();
+  engine.time().SetTimeScale(2);
+  r.StartSequence(r.Timed());
+  engine.StepFrames(15);
+  EXPECT_EQ(r.log.back(), "after 0.5 scaled");
+}
+
+TEST_F(SequenceTest, StopsWithItsOwnerAndIsRefusedOnInactiveOwners) {
+  Runner& r = MakeRunner();
+  r.StartSequence(r.Forever());
+  engine.StepFrames(3);
+  EXPECT_EQ(r.ticks, 4);
+  r.gameObject().SetActive(false);
+  r.gameObject().SetActive(true);
+  engine.StepFrames(3);
+  EXPECT_EQ(r.ticks, 4) << "deactivation ends the sequence for good";
+  r.gameObject().SetActive(false);
+  r.StartSequence(r.Forever());
+  EXPECT_EQ(r.ticks, 4) << "an inactive component cannot start one";
+  r.gameObject().SetActive(true);
+  r.StartSequence(r.Forever());
+  engine.Destroy(r.gameObject());
+  engine.StepFrames(2);
+  EXPECT_EQ(engine.LiveSequenceCount(), 0u);
+}
+
+TEST_F(SequenceTest, WaitUntilPollsOncePerFrame) {
+  Runner& r = MakeRunner();
+  int polls = 0;
+  bool ready = false;
+  bool done = false;
+  auto seq = [&]() -> Sequence {
+    co_await WaitUntil{[&] {
+      ++polls;
+      return ready;
+    }};
+    done = true;
+  };
+  r.StartSequence(seq());
+  engine.StepFrames(3);
+  EXPECT_EQ(polls, 3);
+  ready = true;
+  engine.Step();
+  EXPECT_TRUE(done);
+}
+
+class Caller : public Component {};
+
+TEST_F(SequenceTest, DelayedCallsSurviveDeactivationNotDestruction) {
+  auto& o = engine.ActiveScene().CreateObject("C");
+  auto& c = o.AddComponent<Caller>();
+  std::vector<int> order;
+  c.Invoke("Second", 1.5f, [&] { order.push_back(2); });
+  c.Invoke("First", 1.0f, [&] { order.push_back(1); });
+  c.Invoke("Third", 1.5f, [&] { order.push_back(3); });
+  EXPECT_TRUE(c.IsInvoking("First"));
+  o.SetActive(false);
+  engine.StepFrames(89);
+  EXPECT_EQ(order, std::vector<int>{1});
+  engine.Step();
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3})) << "due time, then scheduling order";
+
+  c.Invoke("Never", 0.5f, [&] { order.push_back(99); });
+  engine.Destroy(o);
+  engine.StepFrames(60);
+  EXPECT_EQ(order.size(), 3u);
+}
+
+TEST_F(SequenceTest, ManySequencesEachResumeOncePerFrame) {
+  Runner& r = MakeRunner();
+  for (int i = 0; i < 1000; ++i) r.StartSequence(r.Forever());
+  engine.StepFrames(10);
+  EXPECT_EQ(r.ticks, 1000 * 11);
+  EXPECT_EQ(engine.LiveSequenceCount(), 1000u);
+}
+
+}  // namespace
