@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/data/AssetRegistry.h"
+#include "engine/event/Box.h"
+
+namespace engine {
+class Engine;
+}
+
+class GameEventListener;
+
+// A named event asset: one shared instance per name for the whole application run (kept in the
+// engine's asset registry), so every sender and listener that names it meets on the same list.
+// Senders fire it with one boxed payload; the listeners registered now are called synchronously,
+// in registration order.
+class GameEvent : public engine::Asset {
+ public:
+  // The listeners registered now, in registration order. Change it only through Register/Unregister.
+  std::vector<engine::Ref<GameEventListener>> listeners;
+
+  // Calls every listener of a snapshot taken now; destroyed listeners are skipped and pruned.
+  // Re-entrant: a response may fire events and register or unregister listeners.
+  void Fire(const engine::Box& data = {});
+  // Appends the listener unless it is already registered.
+  void RegisterListener(GameEventListener* listener);
+  // Removes the listener if it is registered.
+  void UnregisterListener(GameEventListener* listener);
+
+  // The event of that name in the current engine (created on first use).
+  static std::shared_ptr<GameEvent> Get(std::string_view name);
+  static std::shared_ptr<GameEvent> Get(engine::Engine& engine, std::string_view name);
+};
+
+// Fires `event` if the field is set; an unset event field swallows the firing like an unheard event.
+inline void FireEvent(const std::shared_ptr<GameEvent>& event, const engine::Box& data = {}) {
+  if (event) event->Fire(data);
+}
