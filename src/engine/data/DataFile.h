@@ -28,7 +28,7 @@ class DataNode {
 
   DataNode operator[](std::string_view field) const;  // required field of an object
   DataNode operator[](size_t index) const;            // required element of an array
-  bool Has(std::string_view field) const;
+  bool Has(std::string_view field) const;  // an explicit null counts as absent
   std::vector<DataNode> Items() const;  // elements of an array
   std::vector<std::pair<std::string, DataNode>> Fields() const;  // members of an object, in order
   size_t Size() const;
@@ -75,7 +75,8 @@ class DataFile {
   nlohmann::ordered_json json_;
 };
 
-// The folder holding the designer data: $STAGEFRONT_DATA_DIR, else the build's default.
+// The folder holding the designer data: $STAGEFRONT_DATA_DIR if set, else the folder given to
+// SetDataDirectory, else the compile-time STAGEFRONT_DEFAULT_DATA_DIR if defined, else "data".
 std::string DataDirectory();
 void SetDataDirectory(std::string dir);
 
