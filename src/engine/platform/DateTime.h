@@ -37,6 +37,7 @@ struct TimeSpan {
 struct DateTime {
   int64_t ticks = 0;
 
+  // Proleptic Gregorian. Fields past their range roll over (month 13 is January of the next year).
   static DateTime FromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
                             int millisecond = 0);
   int Year() const;
@@ -56,6 +57,8 @@ struct DateTime {
   DateTime operator-(TimeSpan s) const { return {ticks - s.ticks}; }
   auto operator<=>(const DateTime&) const = default;
   std::string ToIso() const;  // "2026-12-26T08:30:00.0000000"
+  // Takes "YYYY-MM-DDTHH:MM:SS" with an optional fraction of 1..7 digits, years 0001..9999; false (and
+  // `out` untouched) for anything else.
   static bool FromIso(const std::string& text, DateTime& out);
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -18,11 +19,14 @@ class SaveBackend {
     std::string type;
     std::string value;
   };
+  // Reads never throw: an unreadable row reads as missing.
   virtual std::optional<Row> Read(std::string_view key) = 0;
-  virtual void Write(std::string_view key, const Row& row) = 0;  // throws SaveError on failure
-  virtual void Erase(std::string_view key) = 0;
   virtual bool Exists(std::string_view key) = 0;
-  // Atomic batches: every write between Begin and Commit lands, or none does.
+  // Writes throw SaveError on failure.
+  virtual void Write(std::string_view key, const Row& row) = 0;
+  virtual void Erase(std::string_view key) = 0;
+  // Atomic batches: every write between Begin and Commit lands, or none does. Begin and Commit throw
+  // SaveError on failure; Rollback is best effort. Batches do not nest at this level.
   virtual void BeginBatch() = 0;
   virtual void CommitBatch() = 0;
   virtual void RollbackBatch() = 0;
@@ -38,17 +42,31 @@ struct SaveError : std::runtime_error {
 //                         another type; the default is not written back
 //   KeyExists(key)
 // A value's type and encoding come from SaveCodec<T> (SaveCodec.h).
+// Not thread-safe: use one store from one thread.
 class SaveStore {
  public:
+  static constexpr const char* kFileName = "save.db";
+
   explicit SaveStore(std::unique_ptr<SaveBackend> backend);
-  // The SQLite file store ("save.db" in the folder, created if missing).
+  ~SaveStore();
+  // The SQLite file store ("save.db" in the folder, created if missing). A file there that is not a
+  // database is moved aside to "save.db.corrupt-<n>" and a fresh store is started. Throws SaveError
+  // when the store cannot be opened at all.
   static std::unique_ptr<SaveStore> OpenFile(const std::string& folder);
   static std::unique_ptr<SaveStore> InMemory();
 
+  // Throws SaveError when the write fails (inside a batch the whole batch is then rolled back).
   template <class T>
   void Save(std::string_view key, const T& value) {
-    WriteRaw(key, SaveCodec<T>::TypeName(), SaveCodec<T>::Encode(value).dump());
+    std::string text;
+    try {
+      text = SaveCodec<T>::Encode(value).dump();
+    } catch (const nlohmann::ordered_json::exception&) {
+      FailEncode(key);  // e.g. a string that is not UTF-8
+    }
+    WriteRaw(key, SaveCodec<T>::TypeName(), text);
   }
+  void Save(std::string_view key, const char* value) { Save(key, std::string(value)); }
   template <class T>
   T Load(std::string_view key, const T& defaultValue) {
     auto row = backend_->Read(key);
@@ -61,14 +79,22 @@ class SaveStore {
     }
     return defaultValue;
   }
+  std::string Load(std::string_view key, const char* defaultValue) { return Load(key, std::string(defaultValue)); }
   bool KeyExists(std::string_view key) { return backend_->Exists(key); }
-  void DeleteKey(std::string_view key) { backend_->Erase(key); }
+  void DeleteKey(std::string_view key);  // a write: throws SaveError on failure, like Save
 
-  // Groups the writes of one action into one atomic write. Nests: only the outermost commits.
+  // Groups the writes of one action into one atomic write (one SQLite transaction); use it as a local:
+  //   { SaveStore::Batch batch(store); store.Save("a", 1); store.Save("b", 2); }  // both or neither
+  // Reads inside the batch see its writes. Nested batches join the outermost one, which alone commits.
+  // Everything since the outermost batch began is rolled back when any batch in it is cancelled or left
+  // by an exception, or when a write in it failed (even if that SaveError was caught); once that has
+  // happened, further writes in the batch throw SaveError.
   class Batch {
    public:
     explicit Batch(SaveStore& store);
-    ~Batch();  // commits, unless Cancel was called or an exception is unwinding
+    // Commits when it closes the outermost batch, unless the batch failed. Throws SaveError when the
+    // commit itself fails (after rolling back), but never while an exception is unwinding.
+    ~Batch() noexcept(false);
     void Cancel();
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
@@ -80,12 +106,19 @@ class SaveStore {
   };
 
   SaveBackend& Backend() { return *backend_; }
+  bool InBatch() const { return batchDepth_ > 0; }
 
  private:
   void WriteRaw(std::string_view key, std::string_view type, const std::string& value);
+  [[noreturn]] void FailEncode(std::string_view key);
+  void CheckBatchUsable(std::string_view key);
+  void EndBatch(bool failedHere);
   std::unique_ptr<SaveBackend> backend_;
   int batchDepth_ = 0;
   bool batchFailed_ = false;
 };
 
 }  // namespace engine
+
+// The codecs of the built-in types, so including this header is enough to save them.
+#include "engine/save/SaveCodecs.h"

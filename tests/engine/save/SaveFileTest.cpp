@@ -1,0 +1,189 @@
+// What only the SQLite file store does: the file itself, foreign files, and a writer killed mid-write.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/save/SaveStore.h"
+#include "SaveTestSupport.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using save_test::RawDb;
+using save_test::TempDir;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(SaveFileTest, CreatesTheFolderAndOneKvTableInWalMode) {
+  TempDir dir;
+  const std::string folder = dir.File("nested/save folder");
+  auto store = SaveStore::OpenFile(folder);
+  store->Save("player-gems", 25);
+
+  const std::string path = (fs::path(folder) / "save.db").string();
+  ASSERT_TRUE(fs::exists(path));
+  RawDb raw(path);
+  EXPECT_EQ(raw.Text("SELECT sql FROM sqlite_master WHERE name = 'kv'"),
+            "CREATE TABLE kv(key TEXT PRIMARY KEY, type TEXT NOT NULL, value TEXT NOT NULL)");
+  EXPECT_EQ(raw.Text("PRAGMA journal_mode"), "wal");
+  // Write-through: committed the moment Save returns, visible to anyone reading the file.
+  EXPECT_EQ(raw.Text("SELECT type || ' ' || value FROM kv WHERE key = 'player-gems'"), "int 25");
+}
+
+TEST(SaveFileTest, BatchIsInvisibleToOtherReadersUntilTheOutermostCommits) {
+  TempDir dir;
+  auto store = SaveStore::OpenFile(dir.Path());
+  RawDb raw(dir.File("save.db"));
+  {
+    SaveStore::Batch outer(*store);
+    {
+      SaveStore::Batch inner(*store);
+      store->Save("a", 1);
+    }
+    store->Save("b", 1);
+    EXPECT_EQ(raw.Text("SELECT count(*) FROM kv"), "0");
+  }
+  EXPECT_EQ(raw.Text("SELECT count(*) FROM kv"), "2");
+}
+
+TEST(SaveFileTest, UnreadableRowsFallBackWithoutTouchingOthers) {
+  TempDir dir;
+  auto store = SaveStore::OpenFile(dir.Path());
+  store->Save("good", 12);
+  {
+    RawDb raw(dir.File("save.db"));
+    raw.PutRow("json", "int", "{\"oops\": ");
+    raw.PutRow("blob", "string", std::string("\x00\xFF\x01", 3), /*asBlob=*/true);
+    raw.PutRow("wrong-type-name", "integer", "5");
+  }
+  EXPECT_EQ(store->Load("json", 4), 4);
+  EXPECT_EQ(store->Load("blob", "d"), "d");
+  EXPECT_EQ(store->Load("wrong-type-name", 4), 4);
+  EXPECT_EQ(store->Load("good", 0), 12);
+  EXPECT_TRUE(store->KeyExists("json"));  // left for support staff to look at
+}
+
+TEST(SaveFileTest, ForeignFileIsMovedAsideAndAFreshStoreStarts) {
+  TempDir dir;
+  const std::string text(3000, 'x');
+  WriteFile(dir.File("save.db"), "not a database\n" + text);
+  {
+    Engine engine;  // only to catch the warning
+    auto store = SaveStore::OpenFile(dir.Path());
+    EXPECT_FALSE(store->KeyExists("player-gems"));
+    store->Save("player-gems", 3);
+    EXPECT_EQ(store->Load("player-gems", 0), 3);
+    ASSERT_EQ(engine.log().Lines().size(), 1u);
+    EXPECT_EQ(engine.log().Lines()[0].level, Log::Level::Warning);
+    EXPECT_TRUE(engine.log().Contains("save.db.corrupt-1")) << engine.log().Lines()[0].text;
+  }
+  EXPECT_EQ(ReadFile(dir.File("save.db.corrupt-1")), "not a database\n" + text);
+
+  // A real database of another shape is foreign too; earlier set-aside files are kept.
+  fs::remove(dir.File("save.db"));
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.File("save.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE kv(a, b); INSERT INTO kv VALUES(1, 2)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  {
+    auto store = SaveStore::OpenFile(dir.Path());
+    store->Save("player-gems", 4);
+  }
+  EXPECT_TRUE(fs::exists(dir.File("save.db.corrupt-2")));
+  EXPECT_EQ(ReadFile(dir.File("save.db.corrupt-1")), "not a database\n" + text);
+  auto store = SaveStore::OpenFile(dir.Path());
+  EXPECT_EQ(store->Load("player-gems", 0), 4);
+  EXPECT_FALSE(fs::exists(dir.File("save.db.corrupt-3"))) << "a good save is never moved aside";
+}
+
+TEST(SaveFileTest, FolderThatCannotBeCreatedThrows) {
+  TempDir dir;
+  WriteFile(dir.File("plain-file"), "x");
+  EXPECT_THROW(SaveStore::OpenFile(dir.File("plain-file/sub")), SaveError);
+}
+
+// A child writes batches in a loop and reports each commit through a pipe; the parent kills it with
+// SIGKILL after some reports, at whatever point it has reached, then checks the file.
+TEST(SaveFileTest, WriterKilledMidWriteLeavesAWholeStoreAndWholeBatches) {
+  TempDir dir;
+  constexpr int kPairs = 8;
+  constexpr int kRounds = 4;
+  constexpr int kBatchesPerRound = 40;
+  int committed = 0;  // batches the children reported as committed, over all rounds
+
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE(round);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(fds[0]);
+      try {
+        auto store = SaveStore::OpenFile(dir.Path());
+        int counter = store->Load("counter", 0);
+        for (;;) {
+          ++counter;
+          {
+            SaveStore::Batch batch(*store);
+            for (int k = 0; k < kPairs; ++k) store->Save("a_" + std::to_string(k), counter);
+            store->Save("counter", counter);
+            for (int k = 0; k < kPairs; ++k) store->Save("b_" + std::to_string(k), counter);
+          }
+          store->Save("write-through", counter);
+          const char done = 1;
+          if (write(fds[1], &done, 1) != 1) _exit(3);
+        }
+      } catch (...) {
+        _exit(2);
+      }
+    }
+    close(fds[1]);
+    int reports = 0;
+    char byte;
+    while (reports < kBatchesPerRound && read(fds[0], &byte, 1) == 1) ++reports;
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(fds[0]);
+    ASSERT_EQ(reports, kBatchesPerRound) << "the writer stopped early, status " << status;
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    committed += reports;
+
+    {
+      RawDb raw(dir.File("save.db"));
+      EXPECT_EQ(raw.Text("PRAGMA integrity_check"), "ok");
+    }
+    auto store = SaveStore::OpenFile(dir.Path());
+    const int counter = store->Load("counter", -1);
+    EXPECT_GE(counter, committed) << "a reported commit was lost";
+    for (int k = 0; k < kPairs; ++k) {
+      EXPECT_EQ(store->Load("a_" + std::to_string(k), -1), counter) << k;
+      EXPECT_EQ(store->Load("b_" + std::to_string(k), -1), counter) << k;
+    }
+    const int writeThrough = store->Load("write-through", -1);
+    EXPECT_TRUE(writeThrough == counter || writeThrough == counter - 1) << writeThrough << " vs " << counter;
+    committed = counter;
+  }
+}
+
+}  // namespace
+}  // namespace engine
