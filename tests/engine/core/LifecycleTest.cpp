@@ -14,6 +14,7 @@ std::vector<std::string>* gTrace = nullptr;
 // Records every callback as "name:call".
 class Probe : public Component {
  public:
+  explicit Probe(std::string l = "") : label(std::move(l)) {}
   std::string label;
   std::function<void(Probe&)> onCreate;
   std::function<void(Probe&)> onFirstFrame;
@@ -42,9 +43,7 @@ class LifecycleTest : public ::testing::Test {
   void SetUp() override { gTrace = &trace; }
   void TearDown() override { gTrace = nullptr; }
   Probe& AddProbe(GameObject& o, std::string label) {
-    auto& p = o.AddComponent<Probe>();
-    p.label = std::move(label);
-    return p;
+    return o.AddComponent<Probe>(std::move(label));
   }
   std::vector<std::string> trace;
   Engine engine;
