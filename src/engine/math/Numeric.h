@@ -42,15 +42,9 @@ inline int32_t SaturateInt64(int64_t value) {
 }
 }  // namespace detail
 
-inline int32_t SaturatingAdd(int32_t a, int32_t b) {
-  return detail::SaturateInt64(static_cast<int64_t>(a) + b);
-}
-inline int32_t SaturatingSub(int32_t a, int32_t b) {
-  return detail::SaturateInt64(static_cast<int64_t>(a) - b);
-}
-inline int32_t SaturatingMul(int32_t a, int32_t b) {
-  return detail::SaturateInt64(static_cast<int64_t>(a) * b);
-}
+inline int32_t SaturatingAdd(int32_t a, int32_t b) { return detail::SaturateInt64(static_cast<int64_t>(a) + b); }
+inline int32_t SaturatingSub(int32_t a, int32_t b) { return detail::SaturateInt64(static_cast<int64_t>(a) - b); }
+inline int32_t SaturatingMul(int32_t a, int32_t b) { return detail::SaturateInt64(static_cast<int64_t>(a) * b); }
 
 // The one power helper for every formula: computed in double, rounded once to float, so results
 // do not depend on which float pow overload a platform picks.

@@ -47,7 +47,8 @@ class DesktopAds final : public AdMediationService, DesktopService {
   void Load(AdKind kind, const std::string& unitId) override {
     Post([this, kind, unitId] {
       if (!initialised_ || unitId.empty()) {
-        Events(kind).loadFailed.Invoke(unitId, AdError{-1, initialised_ ? "no ad unit id configured" : "not initialised"});
+        Events(kind).loadFailed.Invoke(unitId,
+                                       AdError{-1, initialised_ ? "no ad unit id configured" : "not initialised"});
         return;
       }
       ready_.insert({kind, unitId});
@@ -66,12 +67,16 @@ class DesktopAds final : public AdMediationService, DesktopService {
     const AdInfo info = Info(kind, unitId);
     Post([this, kind, unitId, info] { Events(kind).displayed.Invoke(unitId, info); });
     if (kind == AdKind::Rewarded)
-      Post([this, unitId, info] { Events(AdKind::Rewarded).rewardReceived.Invoke(unitId, AdReward{"Reward", 1}, info); });
+      Post([this, unitId, info] {
+        Events(AdKind::Rewarded).rewardReceived.Invoke(unitId, AdReward{"Reward", 1}, info);
+      });
     Post([this, kind, unitId, info] { Events(kind).hidden.Invoke(unitId, info); });
   }
 
  private:
-  static AdInfo Info(AdKind kind, const std::string& unitId) { return AdInfo{0.0, "Desktop", unitId, AdKindName(kind)}; }
+  static AdInfo Info(AdKind kind, const std::string& unitId) {
+    return AdInfo{0.0, "Desktop", unitId, AdKindName(kind)};
+  }
 
   bool hasKey_ = false;
   bool initialised_ = false;
@@ -152,14 +157,16 @@ std::string MachineDerivedId() {
   std::string machineId;
   if (!(in >> machineId) || machineId.empty()) return "desktop-0000000000000000";
   char text[40];
-  std::snprintf(text, sizeof text, "%016llx%016llx", static_cast<unsigned long long>(Hash("stagefront:" + machineId, 1)),
+  std::snprintf(text, sizeof text, "%016llx%016llx",
+                static_cast<unsigned long long>(Hash("stagefront:" + machineId, 1)),
                 static_cast<unsigned long long>(Hash("stagefront:" + machineId, 2)));
   return text;
 }
 
 class DesktopDevice final : public DeviceInfo {
  public:
-  explicit DesktopDevice(std::string idOverride) : id_(idOverride.empty() ? MachineDerivedId() : std::move(idOverride)) {}
+  explicit DesktopDevice(std::string idOverride)
+      : id_(idOverride.empty() ? MachineDerivedId() : std::move(idOverride)) {}
   std::string UniqueIdentifier() const override { return id_; }
   std::string ApplicationVersion() const override { return STAGEFRONT_VERSION; }
 

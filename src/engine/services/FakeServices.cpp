@@ -29,14 +29,18 @@ void FakeAdMediationService::Initialise(std::function<void()> onInitialised) {
   initialiseCalled_ = true;
 }
 
-void FakeAdMediationService::Load(AdKind kind, const std::string& unitId) { calls.push_back(Call("Load", kind, unitId)); }
+void FakeAdMediationService::Load(AdKind kind, const std::string& unitId) {
+  calls.push_back(Call("Load", kind, unitId));
+}
 
 bool FakeAdMediationService::IsReady(AdKind kind, const std::string& unitId) {
   calls.push_back(Call("IsReady", kind, unitId));
   return ready_.count({kind, unitId}) > 0;
 }
 
-void FakeAdMediationService::Show(AdKind kind, const std::string& unitId) { calls.push_back(Call("Show", kind, unitId)); }
+void FakeAdMediationService::Show(AdKind kind, const std::string& unitId) {
+  calls.push_back(Call("Show", kind, unitId));
+}
 
 void FakeAdMediationService::SetReady(AdKind kind, const std::string& unitId, bool ready) {
   if (ready)
@@ -56,15 +60,19 @@ bool FakeAdMediationService::CompleteInitialise() {
 }
 
 void FakeAdMediationService::FireLoaded(AdKind kind, const std::string& unitId, AdInfo info) {
-  Post([this, kind, unitId, info = Filled(std::move(info), kind, unitId)] { Events(kind).loaded.Invoke(unitId, info); });
+  Post(
+      [this, kind, unitId, info = Filled(std::move(info), kind, unitId)] { Events(kind).loaded.Invoke(unitId, info); });
 }
 
-void FakeAdMediationService::FireLoadFailed(AdKind kind, const std::string& unitId, const std::string& description, int code) {
+void FakeAdMediationService::FireLoadFailed(AdKind kind, const std::string& unitId, const std::string& description,
+                                            int code) {
   Post([this, kind, unitId, error = AdError{code, description}] { Events(kind).loadFailed.Invoke(unitId, error); });
 }
 
 void FakeAdMediationService::FireDisplayed(AdKind kind, const std::string& unitId, AdInfo info) {
-  Post([this, kind, unitId, info = Filled(std::move(info), kind, unitId)] { Events(kind).displayed.Invoke(unitId, info); });
+  Post([this, kind, unitId, info = Filled(std::move(info), kind, unitId)] {
+    Events(kind).displayed.Invoke(unitId, info);
+  });
 }
 
 void FakeAdMediationService::FireDisplayFailed(AdKind kind, const std::string& unitId, const std::string& description,
@@ -75,11 +83,14 @@ void FakeAdMediationService::FireDisplayFailed(AdKind kind, const std::string& u
 }
 
 void FakeAdMediationService::FireClicked(AdKind kind, const std::string& unitId, AdInfo info) {
-  Post([this, kind, unitId, info = Filled(std::move(info), kind, unitId)] { Events(kind).clicked.Invoke(unitId, info); });
+  Post([this, kind, unitId, info = Filled(std::move(info), kind, unitId)] {
+    Events(kind).clicked.Invoke(unitId, info);
+  });
 }
 
 void FakeAdMediationService::FireHidden(AdKind kind, const std::string& unitId, AdInfo info) {
-  Post([this, kind, unitId, info = Filled(std::move(info), kind, unitId)] { Events(kind).hidden.Invoke(unitId, info); });
+  Post(
+      [this, kind, unitId, info = Filled(std::move(info), kind, unitId)] { Events(kind).hidden.Invoke(unitId, info); });
 }
 
 void FakeAdMediationService::FireRewardReceived(const std::string& unitId, AdReward reward, AdInfo info) {
@@ -89,7 +100,9 @@ void FakeAdMediationService::FireRewardReceived(const std::string& unitId, AdRew
 }
 
 void FakeAdMediationService::FireRevenuePaid(AdKind kind, const std::string& unitId, AdInfo info) {
-  Post([this, kind, unitId, info = Filled(std::move(info), kind, unitId)] { Events(kind).revenuePaid.Invoke(unitId, info); });
+  Post([this, kind, unitId, info = Filled(std::move(info), kind, unitId)] {
+    Events(kind).revenuePaid.Invoke(unitId, info);
+  });
 }
 
 // ---- analytics, attribution ----

@@ -38,7 +38,8 @@ class FakeService {
 
 class FakeAdMediationService final : public AdMediationService, public FakeService {
  public:
-  explicit FakeAdMediationService(std::shared_ptr<CallbackQueue> callbacks = nullptr) : FakeService(std::move(callbacks)) {}
+  explicit FakeAdMediationService(std::shared_ptr<CallbackQueue> callbacks = nullptr)
+      : FakeService(std::move(callbacks)) {}
 
   void SetSdkKey(const std::string& key) override;
   void Initialise(std::function<void()> onInitialised) override;
@@ -73,7 +74,8 @@ class FakeAdMediationService final : public AdMediationService, public FakeServi
 
 class FakeAnalyticsService final : public AnalyticsService, public FakeService {
  public:
-  explicit FakeAnalyticsService(std::shared_ptr<CallbackQueue> callbacks = nullptr) : FakeService(std::move(callbacks)) {}
+  explicit FakeAnalyticsService(std::shared_ptr<CallbackQueue> callbacks = nullptr)
+      : FakeService(std::move(callbacks)) {}
   void LogEvent(const std::string& name, const std::vector<AnalyticsParam>& params) override;
 
   struct Event {
@@ -85,7 +87,8 @@ class FakeAnalyticsService final : public AnalyticsService, public FakeService {
 
 class FakeAttributionService final : public AttributionService, public FakeService {
  public:
-  explicit FakeAttributionService(std::shared_ptr<CallbackQueue> callbacks = nullptr) : FakeService(std::move(callbacks)) {}
+  explicit FakeAttributionService(std::shared_ptr<CallbackQueue> callbacks = nullptr)
+      : FakeService(std::move(callbacks)) {}
   void CreateClient(const std::string& apiKey) override;
   void Connect() override;
 
@@ -95,7 +98,8 @@ class FakeAttributionService final : public AttributionService, public FakeServi
 
 class FakeOfferwallService final : public OfferwallService, public FakeService {
  public:
-  explicit FakeOfferwallService(std::shared_ptr<CallbackQueue> callbacks = nullptr) : FakeService(std::move(callbacks)) {}
+  explicit FakeOfferwallService(std::shared_ptr<CallbackQueue> callbacks = nullptr)
+      : FakeService(std::move(callbacks)) {}
   OfferwallPlacement CreatePlacement(const std::string& name) override;
   bool IsConnected() override;
   void RequestContent(const OfferwallPlacement& placement) override;
@@ -119,7 +123,8 @@ class FakeOfferwallService final : public OfferwallService, public FakeService {
 
 class FakeStoreReviewService final : public StoreReviewService, public FakeService {
  public:
-  explicit FakeStoreReviewService(std::shared_ptr<CallbackQueue> callbacks = nullptr) : FakeService(std::move(callbacks)) {}
+  explicit FakeStoreReviewService(std::shared_ptr<CallbackQueue> callbacks = nullptr)
+      : FakeService(std::move(callbacks)) {}
   void RequestReviewInfo(InfoCallback done) override;
   void LaunchReviewFlow(const ReviewInfo& info, FlowCallback done) override;
 
@@ -138,7 +143,8 @@ class FakeStoreReviewService final : public StoreReviewService, public FakeServi
 
 class FakeSocialPlatformService final : public SocialPlatformService, public FakeService {
  public:
-  explicit FakeSocialPlatformService(std::shared_ptr<CallbackQueue> callbacks = nullptr) : FakeService(std::move(callbacks)) {}
+  explicit FakeSocialPlatformService(std::shared_ptr<CallbackQueue> callbacks = nullptr)
+      : FakeService(std::move(callbacks)) {}
   void Initialise() override { calls.push_back("Initialise()"); }
 };
 

@@ -368,15 +368,16 @@ std::string FormatArgs(std::string_view pattern, std::span<const FormatArg> args
       std::string_view widthText = trim(head.substr(comma + 1));
       if (!widthText.empty() && widthText.front() == '+') widthText.remove_prefix(1);
       const auto widthResult = std::from_chars(widthText.data(), widthText.data() + widthText.size(), width);
-      ok = !widthText.empty() && widthResult.ec == std::errc() && widthResult.ptr == widthText.data() + widthText.size() &&
-           width > -1000 && width < 1000;
+      ok = !widthText.empty() && widthResult.ec == std::errc() &&
+           widthResult.ptr == widthText.data() + widthText.size() && width > -1000 && width < 1000;
     }
     if (!ok) {
       out.append(whole);
       continue;
     }
     const std::string text = args[index].Text(format);
-    const size_t padding = static_cast<size_t>(std::abs(width)) > text.size() ? static_cast<size_t>(std::abs(width)) - text.size() : 0;
+    const size_t padding =
+        static_cast<size_t>(std::abs(width)) > text.size() ? static_cast<size_t>(std::abs(width)) - text.size() : 0;
     if (width > 0) out.append(padding, ' ');
     out += text;
     if (width < 0) out.append(padding, ' ');

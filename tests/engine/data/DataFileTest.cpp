@@ -1,5 +1,3 @@
-#include "engine/data/DataFile.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,6 +7,8 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+
+#include "engine/data/DataFile.h"
 
 namespace engine {
 namespace {
@@ -107,38 +107,57 @@ TEST(DataFile, WrongTypesNameFileAndPath) {
     const char* message;
   };
   const Case cases[] = {
-      {[&] { speed["baseValue"].Float(); }, "data/upgrades.json: /upgrades/2/baseValue: expected a number, found \"ten\""},
-      {[&] { speed["baseValue"].Double(); }, "data/upgrades.json: /upgrades/2/baseValue: expected a number, found \"ten\""},
-      {[&] { speed.Get("baseValue", 1.0f); }, "data/upgrades.json: /upgrades/2/baseValue: expected a number, found \"ten\""},
+      {[&] { speed["baseValue"].Float(); },
+       "data/upgrades.json: /upgrades/2/baseValue: expected a number, found \"ten\""},
+      {[&] { speed["baseValue"].Double(); },
+       "data/upgrades.json: /upgrades/2/baseValue: expected a number, found \"ten\""},
+      {[&] { speed.Get("baseValue", 1.0f); },
+       "data/upgrades.json: /upgrades/2/baseValue: expected a number, found \"ten\""},
       {[&] { speed["id"].Bool(); }, "data/upgrades.json: /upgrades/2/id: expected true or false, found \"speed\""},
       {[&] { speed["levels"].String(); }, "data/upgrades.json: /upgrades/2/levels: expected a string, found [1,2,3]"},
-      {[&] { speed["levels"].Items()[0]["x"]; }, "data/upgrades.json: /upgrades/2/levels/0: expected an object, found 1"},
-      {[&] { root["order"].Items(); }, "data/upgrades.json: /order: expected an array, found {\"first\":1,\"second\":2,\"third\":3}"},
-      {[&] { root["order"][0]; }, "data/upgrades.json: /order: expected an array, found {\"first\":1,\"second\":2,\"third\":3}"},
+      {[&] { speed["levels"].Items()[0]["x"]; },
+       "data/upgrades.json: /upgrades/2/levels/0: expected an object, found 1"},
+      {[&] { root["order"].Items(); },
+       "data/upgrades.json: /order: expected an array, found {\"first\":1,\"second\":2,\"third\":3}"},
+      {[&] { root["order"][0]; },
+       "data/upgrades.json: /order: expected an array, found {\"first\":1,\"second\":2,\"third\":3}"},
       {[&] { root["upgrades"].Fields(); },
-       "data/upgrades.json: /upgrades: expected an object, found [{\"id\":\"damage\",\"baseValue\":1.5,\"maxLevel\":50,\"kind\":\"Off..."},
-      {[&] { speed["id"].Size(); }, "data/upgrades.json: /upgrades/2/id: expected an array or an object, found \"speed\""},
-      {[&] { root["upgrades"][1]["tags"].FloatList(); }, "data/upgrades.json: /upgrades/1/tags/0: expected a number, found \"a\""},
-      {[&] { root["upgrades"][0]["costs"].IntList(); }, "data/upgrades.json: /upgrades/0/costs/1: expected a whole number, found 2.5"},
-      {[&] { root["upgrades"][0]["costs"].StringList(); }, "data/upgrades.json: /upgrades/0/costs/0: expected a string, found 1"},
-      {[&] { speed["id"].FloatList(); }, "data/upgrades.json: /upgrades/2/id: expected an array of numbers, found \"speed\""},
-      {[&] { root["upgrades"][0]["kind"].Enum({"Normal", "Bruiser", "Speeder", "Boss"}); },
-       "data/upgrades.json: /upgrades/0/kind: expected one of \"Normal\", \"Bruiser\", \"Speeder\", \"Boss\", found \"Offense\""},
-      {[&] { speed["levels"].Enum({"A", "B"}); }, "data/upgrades.json: /upgrades/2/levels: expected one of \"A\", \"B\", found [1,2,3]"},
+       "data/upgrades.json: /upgrades: expected an object, found "
+       "[{\"id\":\"damage\",\"baseValue\":1.5,\"maxLevel\":50,\"kind\":\"Off..."},
+      {[&] { speed["id"].Size(); },
+       "data/upgrades.json: /upgrades/2/id: expected an array or an object, found \"speed\""},
+      {[&] { root["upgrades"][1]["tags"].FloatList(); },
+       "data/upgrades.json: /upgrades/1/tags/0: expected a number, found \"a\""},
+      {[&] { root["upgrades"][0]["costs"].IntList(); },
+       "data/upgrades.json: /upgrades/0/costs/1: expected a whole number, found 2.5"},
+      {[&] { root["upgrades"][0]["costs"].StringList(); },
+       "data/upgrades.json: /upgrades/0/costs/0: expected a string, found 1"},
+      {[&] { speed["id"].FloatList(); },
+       "data/upgrades.json: /upgrades/2/id: expected an array of numbers, found \"speed\""},
+      {[&] {
+         root["upgrades"][0]["kind"].Enum({"Normal", "Bruiser", "Speeder", "Boss"});
+       },
+       "data/upgrades.json: /upgrades/0/kind: expected one of \"Normal\", \"Bruiser\", \"Speeder\", \"Boss\", found "
+       "\"Offense\""},
+      {[&] {
+         speed["levels"].Enum({"A", "B"});
+       },
+       "data/upgrades.json: /upgrades/2/levels: expected one of \"A\", \"B\", found [1,2,3]"},
       {[&] { root["upgrades"][3]["baseValue"]; }, "data/upgrades.json: /upgrades/3: missing field \"baseValue\""},
       {[&] { root["nothing"]; }, "data/upgrades.json: (root): missing field \"nothing\""},
       {[&] { root["upgrades"][7]; }, "data/upgrades.json: /upgrades: missing element 7 (the array has 4)"},
       {[&] { speed.Fail("a positive cost"); },
-       "data/upgrades.json: /upgrades/2: expected a positive cost, found {\"id\":\"speed\",\"baseValue\":\"ten\",\"levels\":[1,2,3]}"},
+       "data/upgrades.json: /upgrades/2: expected a positive cost, found "
+       "{\"id\":\"speed\",\"baseValue\":\"ten\",\"levels\":[1,2,3]}"},
   };
   for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.read), c.message);
 }
 
 TEST(DataFile, PathsEscapeMemberNamesAndShortenLongValues) {
   const std::string longText(200, 'x');
-  const DataFile file = DataFile::FromText(
-      "odd.json", R"({"a/b": {"c~d": 1}, "long": ")" + longText + R"("})");
-  EXPECT_EQ(ErrorOf([&] { file.Root()["a/b"]["c~d"].String(); }), "data/odd.json: /a~1b/c~0d: expected a string, found 1");
+  const DataFile file = DataFile::FromText("odd.json", R"({"a/b": {"c~d": 1}, "long": ")" + longText + R"("})");
+  EXPECT_EQ(ErrorOf([&] { file.Root()["a/b"]["c~d"].String(); }),
+            "data/odd.json: /a~1b/c~0d: expected a string, found 1");
   const std::string message = ErrorOf([&] { file.Root()["long"].Int(); });
   EXPECT_EQ(message, "data/odd.json: /long: expected a whole number, found \"" + std::string(56, 'x') + "...");
   EXPECT_EQ(message.find('\n'), std::string::npos);
@@ -163,11 +182,20 @@ TEST(DataFile, SyntaxErrorsGiveLineAndColumn) {
   };
   const Case cases[] = {
       {"{\n  \"a\": 1,\n  \"b\": }",
-       "data/bad.json: line 3, column 8: syntax error while parsing value - unexpected '}'; expected '[', '{', or a literal"},
-      {"", "data/bad.json: line 1, column 1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
-      {"{\"a\": tru}", "data/bad.json: line 1, column 10: syntax error while parsing value - invalid literal; last read: '\"a\": tru}'"},
-      {"[1, 2,]", "data/bad.json: line 1, column 7: syntax error while parsing value - unexpected ']'; expected '[', '{', or a literal"},
-      {"{\"a\": 1} x", "data/bad.json: line 1, column 10: syntax error while parsing value - invalid literal; last read: '1} x'; expected end of input"},
+       "data/bad.json: line 3, column 8: syntax error while parsing value - unexpected '}'; expected '[', '{', or a "
+       "literal"},
+      {"",
+       "data/bad.json: line 1, column 1: syntax error while parsing value - unexpected end of input; expected '[', "
+       "'{', or a literal"},
+      {"{\"a\": tru}",
+       "data/bad.json: line 1, column 10: syntax error while parsing value - invalid literal; last read: '\"a\": "
+       "tru}'"},
+      {"[1, 2,]",
+       "data/bad.json: line 1, column 7: syntax error while parsing value - unexpected ']'; expected '[', '{', or a "
+       "literal"},
+      {"{\"a\": 1} x",
+       "data/bad.json: line 1, column 10: syntax error while parsing value - invalid literal; last read: '1} x'; "
+       "expected end of input"},
       {"{\n\n  \"big\": 1e400}", "data/bad.json: line 3, column 10: number overflow parsing '1e400'"},
   };
   for (const Case& c : cases) EXPECT_EQ(ErrorOf([&] { DataFile::FromText("bad.json", c.text); }), c.message) << c.text;

@@ -1,9 +1,9 @@
-#include "engine/math/Numeric.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "engine/math/Numeric.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
-#include "engine/services/CallbackQueue.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "engine/services/CallbackQueue.h"
 
 namespace engine {
 namespace {

@@ -1,5 +1,3 @@
-#include "engine/services/DesktopServices.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/services/DesktopServices.h"
 #include "engine/services/FakeServices.h"
 #include "engine/services/ServiceDeliverySystem.h"
 #include "engine/services/ServiceInterfaces.h"
@@ -35,18 +34,22 @@ TEST(DesktopServices, AdsLoadAndShowWithoutNetworkOrSecretsInTheLog) {
   Engine engine;
   const ServiceConfig config = SecretConfig();
   Services s = MakeDesktopServices(config);
-  ASSERT_TRUE(s.ads && s.analytics && s.attribution && s.offerwall && s.storeReview && s.social && s.device && s.callbacks);
+  ASSERT_TRUE(s.ads && s.analytics && s.attribution && s.offerwall && s.storeReview && s.social && s.device &&
+              s.callbacks);
   EXPECT_EQ(s.config->adSdkKey, "SDK-SECRET-1");
 
   std::vector<std::string> seen;
   AdEvents& rewarded = s.ads->Events(AdKind::Rewarded);
-  rewarded.loaded.AddFn(nullptr, [&](const std::string&, const AdInfo& info) { seen.push_back("loaded " + info.adFormat); });
-  rewarded.loadFailed.AddFn(nullptr, [&](const std::string&, const AdError& e) { seen.push_back("failed " + e.description); });
+  rewarded.loaded.AddFn(nullptr,
+                        [&](const std::string&, const AdInfo& info) { seen.push_back("loaded " + info.adFormat); });
+  rewarded.loadFailed.AddFn(nullptr,
+                            [&](const std::string&, const AdError& e) { seen.push_back("failed " + e.description); });
   rewarded.displayed.AddFn(nullptr, [&](const std::string&, const AdInfo&) { seen.push_back("displayed"); });
   rewarded.displayFailed.AddFn(nullptr, [&](const std::string&, const AdError& e, const AdInfo&) {
     seen.push_back("display failed " + e.description);
   });
-  rewarded.rewardReceived.AddFn(nullptr, [&](const std::string&, const AdReward&, const AdInfo&) { seen.push_back("reward"); });
+  rewarded.rewardReceived.AddFn(nullptr,
+                                [&](const std::string&, const AdReward&, const AdInfo&) { seen.push_back("reward"); });
   rewarded.hidden.AddFn(nullptr, [&](const std::string&, const AdInfo&) { seen.push_back("hidden"); });
 
   s.ads->SetSdkKey(config.adSdkKey);
@@ -92,7 +95,8 @@ TEST(DesktopServices, OtherStandInsStayLocal) {
   std::vector<std::string> seen;
   s.storeReview->RequestReviewInfo([&](ReviewError error, ReviewInfo info) {
     seen.push_back("info " + std::to_string(static_cast<int>(error)));
-    s.storeReview->LaunchReviewFlow(info, [&](ReviewError e) { seen.push_back("flow " + std::to_string(static_cast<int>(e))); });
+    s.storeReview->LaunchReviewFlow(
+        info, [&](ReviewError e) { seen.push_back("flow " + std::to_string(static_cast<int>(e))); });
   });
   s.callbacks->Deliver();
   s.callbacks->Deliver();

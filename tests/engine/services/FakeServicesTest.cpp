@@ -1,5 +1,3 @@
-#include "engine/services/FakeServices.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/services/FakeServices.h"
 
 namespace engine {
 namespace {
@@ -35,9 +34,9 @@ TEST(FakeAds, RecordsCallsInOrder) {
   EXPECT_FALSE(ads.IsReady(AdKind::Rewarded, "unit-i"));  // readiness is per kind and unit
   ads.Show(AdKind::Interstitial, "unit-i");
   EXPECT_THAT(fakes.ads->calls,
-              ElementsAre("SetSdkKey(test-sdk-key)", "Initialise()", "Load(Rewarded, unit-r)", "Load(Interstitial, unit-i)",
-                          "IsReady(Interstitial, unit-i)", "IsReady(Interstitial, unit-i)", "IsReady(Rewarded, unit-i)",
-                          "Show(Interstitial, unit-i)"));
+              ElementsAre("SetSdkKey(test-sdk-key)", "Initialise()", "Load(Rewarded, unit-r)",
+                          "Load(Interstitial, unit-i)", "IsReady(Interstitial, unit-i)",
+                          "IsReady(Interstitial, unit-i)", "IsReady(Rewarded, unit-i)", "Show(Interstitial, unit-i)"));
   EXPECT_EQ(fakes.ads->sdkKey, "test-sdk-key");
 }
 
@@ -84,9 +83,9 @@ TEST(FakeAds, CallbacksWaitForDeliveryAndRunInSubscriptionOrder) {
 
   EXPECT_EQ(fakes.ads->Deliver(), 9u);
   EXPECT_TRUE(initialised);
-  EXPECT_THAT(seen, ElementsAre("failed unit-r no fill", "loaded unit-r unit-r Rewarded", "interstitial loaded unit-i",
-                                "reward coins 5", "revenue 1", "revenue 2 NetA 0.012500", "display failed expired",
-                                "hidden"));
+  EXPECT_THAT(
+      seen, ElementsAre("failed unit-r no fill", "loaded unit-r unit-r Rewarded", "interstitial loaded unit-i",
+                        "reward coins 5", "revenue 1", "revenue 2 NetA 0.012500", "display failed expired", "hidden"));
 }
 
 TEST(FakeAds, HandlersOfDestroyedTargetsAreSkipped) {
@@ -196,9 +195,8 @@ TEST(FakeStoreReview, CompletesOnlyWhenTheTestSays) {
   review.RequestReviewInfo([&](ReviewError error, ReviewInfo info) {
     seen.push_back("info " + std::to_string(static_cast<int>(error)));
     got = info;
-    fakes.services.storeReview->LaunchReviewFlow(info, [&](ReviewError e) {
-      seen.push_back("flow " + std::to_string(static_cast<int>(e)));
-    });
+    fakes.services.storeReview->LaunchReviewFlow(
+        info, [&](ReviewError e) { seen.push_back("flow " + std::to_string(static_cast<int>(e))); });
   });
   fakes.storeReview->Deliver();
   EXPECT_TRUE(seen.empty());
@@ -214,7 +212,8 @@ TEST(FakeStoreReview, CompletesOnlyWhenTheTestSays) {
   EXPECT_TRUE(fakes.storeReview->CompleteLaunchReviewFlow(ReviewError::Failed));
   fakes.storeReview->Deliver();
   EXPECT_THAT(seen, ElementsAre("info 0", "flow 2"));
-  EXPECT_THAT(fakes.storeReview->calls, ElementsAre("RequestReviewInfo()", "LaunchReviewFlow(" + std::to_string(got.id) + ")"));
+  EXPECT_THAT(fakes.storeReview->calls,
+              ElementsAre("RequestReviewInfo()", "LaunchReviewFlow(" + std::to_string(got.id) + ")"));
 
   // A failed request hands back an empty ticket.
   review.RequestReviewInfo([&](ReviewError error, ReviewInfo info) {
@@ -243,7 +242,9 @@ TEST(FakeServiceSet, FillsTheLocatorWithTheSameObjectsAndOneQueue) {
 
   // Callbacks of different services come back in the order they were fired.
   std::vector<std::string> seen;
-  fakes.ads->Events(AdKind::Rewarded).hidden.AddFn(nullptr, [&](const std::string&, const AdInfo&) { seen.push_back("ad"); });
+  fakes.ads->Events(AdKind::Rewarded).hidden.AddFn(nullptr, [&](const std::string&, const AdInfo&) {
+    seen.push_back("ad");
+  });
   fakes.offerwall->SetBalanceHandler([&](const std::string&, int) { seen.push_back("balance"); });
   fakes.offerwall->FireBalance("Gems", 1);
   fakes.ads->FireHidden(AdKind::Rewarded, "unit-r");

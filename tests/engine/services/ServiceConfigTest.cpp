@@ -1,5 +1,3 @@
-#include "engine/services/ServiceConfig.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+
+#include "engine/services/ServiceConfig.h"
 
 namespace engine {
 namespace {
@@ -88,8 +88,10 @@ TEST_F(ServiceConfigFile, RejectsMalformedFilesWithOneLineNamingTheFile) {
       {R"({"adSdkKey": SDK-SECRET-1})", "line 1, column 14: syntax error while parsing value - invalid literal"},
       {"{\n  \"adSdkKey\": \"SDK-SECRET-1\"\n  \"rewardedAdUnitId\": \"x\"\n}",
        "line 3, column 20: syntax error while parsing object - unexpected string literal; expected '}'"},
-      {R"({"adSdkKey": "SDK-SECRET-1)", "line 1, column 27: syntax error while parsing value - invalid string: missing closing quote"},
-      {"", "line 1, column 1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
+      {R"({"adSdkKey": "SDK-SECRET-1)",
+       "line 1, column 27: syntax error while parsing value - invalid string: missing closing quote"},
+      {"",
+       "line 1, column 1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
       {R"({"deviceIdOverride": 1e999})", "not valid JSON (a number out of range)"},
   };
   for (const Case& c : cases) {

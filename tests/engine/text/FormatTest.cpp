@@ -1,10 +1,10 @@
-#include "engine/text/Format.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
+
+#include "engine/text/Format.h"
 
 namespace engine {
 namespace {
