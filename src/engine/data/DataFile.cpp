@@ -51,9 +51,24 @@ std::string QuotedNames(std::initializer_list<std::string_view> names) {
   return out;
 }
 
+// The parser quotes what it last read, which can be most of a long line: keep its last part.
+std::string ShortenLastRead(std::string message) {
+  constexpr size_t kKeep = 40;
+  const std::string marker = "last read: '";
+  const size_t begin = message.find(marker);
+  if (begin == std::string::npos) return message;
+  const size_t start = begin + marker.size();
+  const size_t expected = message.find("'; expected ", start);
+  const size_t end = expected != std::string::npos ? expected : message.rfind('\'');
+  if (end == std::string::npos || end <= start || end - start <= kKeep) return message;
+  size_t cut = end - kKeep;
+  while (cut < end && (static_cast<unsigned char>(message[cut]) & 0xC0) == 0x80) ++cut;
+  return message.substr(0, start) + "..." + message.substr(cut);
+}
+
 [[noreturn]] void ThrowSyntax(const std::string& file, size_t line, size_t column, std::string_view message) {
   throw DataError(FileLabel(file) + ": line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
-                  std::string(message));
+                  ShortenLastRead(std::string(message)));
 }
 
 // Line and column (both from 1) of a byte offset.

@@ -201,6 +201,15 @@ TEST(DataFile, SyntaxErrorsGiveLineAndColumn) {
   for (const Case& c : cases) EXPECT_EQ(ErrorOf([&] { DataFile::FromText("bad.json", c.text); }), c.message) << c.text;
 }
 
+TEST(DataFile, SyntaxErrorsQuoteOnlyTheEndOfALongRead) {
+  const std::string text = "{\"name\": \"" + std::string(300, 'a') + "b";  // no closing quote
+  const std::string message = ErrorOf([&] { DataFile::FromText("long.json", text); });
+  EXPECT_EQ(message,
+            "data/long.json: line 1, column 312: syntax error while parsing value - invalid string: missing "
+            "closing quote; last read: '..." +
+                std::string(39, 'a') + "b'");
+}
+
 class DataFileOnDisk : public ::testing::Test {
  protected:
   void SetUp() override {
