@@ -1,0 +1,17 @@
+#include "core/GameData.h"
+
+#include <string>
+
+#include "battle/SOStageData.h"
+#include "engine/data/DataFile.h"
+#include "profile/ProfileRoot.h"
+
+void LoadGameData(engine::Engine& engine) {
+  const std::string dir = engine::DataDirectory();
+  LoadStageTables(engine.assets(), engine::DataFile::Load(dir, "stages.json"));
+  if (!engine.assets().Find<SOStageData>(kMainStageTableID))
+    throw engine::DataError(std::string("data/stages.json: /stageTables: expected a table with stageID \"") +
+                            kMainStageTableID + "\"");
+}
+
+void RegisterGameScenes(engine::Engine& engine) { RegisterLoadScene(engine); }

@@ -1,0 +1,88 @@
+#include "profile/PlayerManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/math/Numeric.h"
+#include "engine/platform/Random.h"
+#include "engine/save/SaveStore.h"
+#include "engine/services/Services.h"
+#include "engine/services/SocialPlatformService.h"
+#include "profile/PlayerTrackedStats.h"
+#include "profile/ProfileKeys.h"
+#include "progression/UpgradeGameplayData.h"
+
+engine::Ref<PlayerManager> PlayerManager::instance;
+
+namespace {
+constexpr int kTargetFrameRate = 60;
+}  // namespace
+
+void PlayerManager::OnCreate() {
+  engine::Engine& engine = GetEngine();
+  if (instance && instance.Get() != this) {
+    // A later copy from a later visit of "LoadScene": it goes with its managers before any of them
+    // is created, so nothing is loaded, saved or counted twice.
+    engine.time().SetTargetFrameRate(kTargetFrameRate);
+    engine.Destroy(gameObject());
+    return;
+  }
+  instance = this;
+  sceneToLoad = "HomeScene";
+  engine.KeepAcrossScenes(gameObject());
+  // Started once per run, by the first copy; nothing waits for it.
+  if (const auto& social = engine.services().social) social->Initialise();
+
+  engine::SaveStore& store = engine.save();
+  isMidRun = store.Load(kIsMidRunKey, false);
+  numTimesLoaded = store.Load(kNumTimesLoadedKey, 0);
+  // Drawn at every creation, before the lookup; kept from the first draw on so it stays the
+  // player's seed (the ultra-weapon offer depends on it).
+  const int drawn = engine::Random::Global().Range(kMinSeed, kMaxSeed);
+  if (store.KeyExists(kPlayerSeedKey)) {
+    playerSeed = store.Load(kPlayerSeedKey, drawn);
+  } else {
+    playerSeed = drawn;
+    store.Save(kPlayerSeedKey, playerSeed);
+  }
+  engine.time().SetTargetFrameRate(kTargetFrameRate);
+}
+
+void PlayerManager::OnDestroyed() {
+  if (instance.Get() == this) instance.Reset();
+}
+
+void PlayerManager::SetIsMidRun(bool midRun) {
+  isMidRun = midRun;
+  engine::SaveStore& store = GetEngine().save();
+  engine::SaveStore::Batch batch(store);
+  if (!midRun) {
+    ResetNumTimesLoaded();
+    store.Save(kMidRunCoinsKey, 0.0f);
+    store.Save(kMidRunRubiesKey, 0.0f);
+    store.Save(kMidRunStageNumKey, 1);
+    store.Save(kMidRunUpgradeLevelsKey, StoredUpgradeLevels{});
+  }
+  store.Save(kIsMidRunKey, midRun);
+}
+
+void PlayerManager::AddLoadedCount() {
+  numTimesLoaded = engine::SaturatingAdd(numTimesLoaded, 1);
+  GetEngine().save().Save(kNumTimesLoadedKey, numTimesLoaded);
+}
+
+void PlayerManager::ResetNumTimesLoaded() {
+  numTimesLoaded = 0;
+  GetEngine().save().Save(kNumTimesLoadedKey, numTimesLoaded);
+}
+
+float PlayerManager::GetTotalRubyBonus() const {
+  const PlayerTrackedStats* stats = playerTrackedStats.Get();
+  const float tierFactor = stats ? stats->GetTierRubyMultiplier() : 1.0f;
+  float bonus = 6.0f * tierFactor;
+  if (stats && stats->isSkinSectionUnlocked) bonus *= OwnedSkinRubyMultiplier();
+  return bonus;
+}
+
+float PlayerManager::OwnedSkinRubyMultiplier() const {
+  // The skin collection joins the profile in a later build; until then no skin raises income.
+  return 1.0f;
+}

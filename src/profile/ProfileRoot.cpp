@@ -1,0 +1,36 @@
+#include "profile/ProfileRoot.h"
+
+#include "battle/SOStageData.h"
+#include "profile/PlayerManager.h"
+#include "profile/PlayerSettingsManager.h"
+#include "profile/PlayerTrackedStats.h"
+
+engine::GameObject& BuildProfileRoot(engine::Scene& scene) {
+  engine::GameObject& root = scene.CreateObject("PlayerManager");
+
+  // Creation order is load order: each manager loads its keys when created and some read the
+  // ones before them.
+  // 1. The profile root: every manager reaches the profile through PlayerManager::instance, and a
+  //    later copy removes itself here before the managers below are created.
+  auto& player = root.AddComponent<PlayerManager>();
+
+  // 2. Tracked progress: the daily quests read the highest tier and the loading scene the run count.
+  auto& tracked = root.AddComponent<PlayerTrackedStats>();
+  tracked.stageData = scene.GetEngine().assets().Find<SOStageData>(kMainStageTableID);
+  player.playerTrackedStats = &tracked;
+
+  // 3. Research goes here (PlayerResearchManager): the upgrade records read research levels.
+
+  // 4. The other managers go here, in any order: currency, upgrades, cards, skins, quests,
+  //    dungeons, boss challenge, battle goals. Set their references on `player` as above.
+
+  // Listeners for responses of the persistent managers go after the managers.
+
+  root.AddComponent<PlayerSettingsManager>();
+  return root;
+}
+
+void RegisterLoadScene(engine::Engine& engine) {
+  // The loading sequence joins this scene later; for now it brings the profile root.
+  engine.RegisterScene("LoadScene", [](engine::Scene& scene) { BuildProfileRoot(scene); });
+}
