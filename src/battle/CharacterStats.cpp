@@ -98,13 +98,15 @@ void CharacterStats::InitializeUpgrade() {
   } else {
     const bool resuming = ResumingRun();
     StoredUpgradeLevels savedLevels;
-    if (resuming) savedLevels = GetEngine().save().Load<StoredUpgradeLevels>(kMidRunUpgradeLevelsKey, StoredUpgradeLevels{});
+    if (resuming)
+      savedLevels = GetEngine().save().Load<StoredUpgradeLevels>(kMidRunUpgradeLevelsKey, StoredUpgradeLevels{});
     for (const auto& upgrade : upgradeDatabase->GetAllUpgrades()) {
       upgrade->ResetBuff();
       auto record = std::make_shared<UpgradeGameplayData>(upgrade);
       record->level = upgrade->baseLevel;
       if (resuming)
-        if (auto saved = savedLevels.find(upgrade->upgradeID); saved != savedLevels.end()) record->level = saved->second.level;
+        if (auto saved = savedLevels.find(upgrade->upgradeID); saved != savedLevels.end())
+          record->level = saved->second.level;
       record->SetStats();
       if (!gameplayUpgradeData.try_emplace(upgrade->upgradeID, record).second) {
         engine::Log::PrintError("CharacterStats: upgrade id " + upgrade->upgradeID + " repeats; later copy ignored");

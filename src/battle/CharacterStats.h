@@ -27,9 +27,9 @@ class CharacterStats : public engine::Component {
   engine::OrderedMap<std::string, Record> gameplayUpgradeData;
 
   // Slots, in the game's declaration order (not the id order: see the id table in the .cpp).
-  Record finalUnitDmg, finalMaxSpawns, finalUnitHP, finalSpawnRate, finalCritChance, finalCritDamage,
-      finalMoveRange, finalDmgPerMeter, finalSplitHPPercent, finalSplitDmgPercent, finalDeathExplosionDmg,
-      finalDeathExplosionRadius, finalOrbShotDamage, finalOrbShotNum;
+  Record finalUnitDmg, finalMaxSpawns, finalUnitHP, finalSpawnRate, finalCritChance, finalCritDamage, finalMoveRange,
+      finalDmgPerMeter, finalSplitHPPercent, finalSplitDmgPercent, finalDeathExplosionDmg, finalDeathExplosionRadius,
+      finalOrbShotDamage, finalOrbShotNum;
   Record finalBaseHP, finalBaseHPRegen, finalBaseArmor, finalBaseDamageReduction, finalRetaliateDamage,
       finalBerserkDamage, finalBurningFieldDmg, finalBurningFieldRadius, finalPushFrequency, finalPushStrength,
       finalBarricadeWidth, finalBarricadeSpeed;

@@ -25,7 +25,8 @@ void PlayerUpgradesManager::BuildRecords() {
     record->SetRubyStats();
     // Ids are unique in good data; a repeat keeps the first record.
     if (!allPlayerUpgradeData.try_emplace(upgrade->upgradeID, std::move(record)).second)
-      engine::Log::PrintError("PlayerUpgradesManager: upgrade id " + upgrade->upgradeID + " repeats; later copy ignored");
+      engine::Log::PrintError("PlayerUpgradesManager: upgrade id " + upgrade->upgradeID +
+                              " repeats; later copy ignored");
   }
 }
 

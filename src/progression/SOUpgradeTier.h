@@ -14,8 +14,8 @@ class SOUpgradeTier : public engine::Asset {
  public:
   std::string tierName;
   std::vector<std::shared_ptr<SOUpgrades>> allUpgrades;  // row order
-  int32_t rubyCost = 0;  // 0 or less: shown open in the workshop without being unlocked
-  bool isUnlocked = false;  // run-time; holds the data's value until LoadTier runs
+  int32_t rubyCost = 0;                                  // 0 or less: shown open in the workshop without being unlocked
+  bool isUnlocked = false;                               // run-time; holds the data's value until LoadTier runs
 
   std::string UnlockKey() const { return tierName + "-is-unlocked"; }
   void LoadTier();

@@ -82,8 +82,7 @@ std::shared_ptr<SOUpgradeDatabase> LoadUpgradeData(engine::AssetRegistry& assets
   for (const ColumnInfo& column : kColumns)
     for (const auto& tier : (*database).*column.tiers) assets.Add(tier);
   assets.Add(database);
-  for (const std::string& problem : CheckUpgradeRules(*database))
-    engine::Log::PrintError(file.Name() + ": " + problem);
+  for (const std::string& problem : CheckUpgradeRules(*database)) engine::Log::PrintError(file.Name() + ": " + problem);
   return database;
 }
 
@@ -111,8 +110,8 @@ const std::vector<std::string>& RequiredUpgradeIDs() {
 
 const std::vector<std::string>& FeatureTierNames() {
   static const std::vector<std::string> names = {
-      "Orb Shot",    "Split Minions", "Death Explosion", "Movement Range",  "Retaliation",
-      "Burn Field",  "Push Wave",     "Care Package",    "Enemy Stat Skip", "Merchant's Favor",
+      "Orb Shot",   "Split Minions", "Death Explosion", "Movement Range",  "Retaliation",
+      "Burn Field", "Push Wave",     "Care Package",    "Enemy Stat Skip", "Merchant's Favor",
   };
   return names;
 }
@@ -146,8 +145,8 @@ std::vector<std::string> CheckUpgradeRules(const SOUpgradeDatabase& database) {
         ++idCount[upgrade->upgradeID];
         byId.emplace(upgrade->upgradeID, upgrade);
         if (database.ColumnForID(upgrade->upgradeID) != &tiers)
-          problem("upgrade " + upgrade->upgradeID + " stands in " + where + " but its id does not pick that column (the token \"" +
-                  column.token + "\" must come first)");
+          problem("upgrade " + upgrade->upgradeID + " stands in " + where +
+                  " but its id does not pick that column (the token \"" + column.token + "\" must come first)");
       }
     }
   }
@@ -156,7 +155,8 @@ std::vector<std::string> CheckUpgradeRules(const SOUpgradeDatabase& database) {
     if (count > 1) problem("upgrade id " + id + " appears " + std::to_string(count) + " times");
   for (const auto& [name, count] : tierNameCount)
     if (count > 1 && !name.empty())
-      problem("tier name \"" + name + "\" is used by " + std::to_string(count) + " tiers; they would share one unlock key");
+      problem("tier name \"" + name + "\" is used by " + std::to_string(count) +
+              " tiers; they would share one unlock key");
 
   const std::set<std::string> required(RequiredUpgradeIDs().begin(), RequiredUpgradeIDs().end());
   for (const std::string& id : RequiredUpgradeIDs())
@@ -171,7 +171,9 @@ std::vector<std::string> CheckUpgradeRules(const SOUpgradeDatabase& database) {
       for (size_t i = 0; i < tiers.size(); ++i) {
         if (!tiers[i] || tiers[i]->tierName != name || found) continue;
         found = true;
-        if (i == 0) problem("feature tier \"" + name + "\" is the first tier of " + column.field + "; it must come later so it can be unlocked");
+        if (i == 0)
+          problem("feature tier \"" + name + "\" is the first tier of " + column.field +
+                  "; it must come later so it can be unlocked");
         if (tiers[i]->rubyCost <= 0)
           problem("feature tier \"" + name + "\" costs " + std::to_string(tiers[i]->rubyCost) +
                   " rubies; a tier of price 0 can never be unlocked, so its feature never switches on");
@@ -182,7 +184,7 @@ std::vector<std::string> CheckUpgradeRules(const SOUpgradeDatabase& database) {
 
   // Upgrades whose value at level 0 would break a run: they must start at level 1 or more, and the
   // value a fresh run starts with (twice the base level) must be positive.
-  static const char* const kMustStartAboveZero[] = {"OFF001", "OFF002", "OFF003", "OFF004", "OFF006",
+  static const char* const kMustStartAboveZero[] = {"OFF001", "OFF002", "OFF003",  "OFF004",  "OFF006",
                                                     "OFF007", "DEF001", "UTIL001", "UTIL003", "UTIL009"};
   for (const char* id : kMustStartAboveZero) {
     auto it = byId.find(id);
@@ -190,12 +192,14 @@ std::vector<std::string> CheckUpgradeRules(const SOUpgradeDatabase& database) {
     const SOUpgrades& upgrade = *it->second;
     if (upgrade.baseLevel < 1) {
       problem("upgrade " + upgrade.upgradeID + " (" + upgrade.upgradeName + ") has base level " +
-              std::to_string(upgrade.baseLevel) + "; at level 0 its value is 0, which breaks a run, so it needs 1 or more");
+              std::to_string(upgrade.baseLevel) +
+              "; at level 0 its value is 0, which breaks a run, so it needs 1 or more");
       continue;
     }
     const float start = upgrade.baseValue + upgrade.increasePerLvl * static_cast<float>(2 * upgrade.baseLevel);
     if (!(start > 0.0f))
-      problem("upgrade " + upgrade.upgradeID + " starts a run at value " + std::to_string(start) + "; it must be above 0");
+      problem("upgrade " + upgrade.upgradeID + " starts a run at value " + std::to_string(start) +
+              "; it must be above 0");
   }
   if (auto it = byId.find("UTIL009"); it != byId.end() && it->second->baseLevel >= 1) {
     const SOUpgrades& cap = *it->second;
@@ -211,7 +215,8 @@ std::vector<std::string> CheckUpgradeRules(const SOUpgradeDatabase& database) {
       for (const auto& upgrade : tier->allUpgrades)
         if (upgrade && upgrade->baseLevel < 1)
           problem("upgrade " + upgrade->upgradeID + " of feature tier \"" + name + "\" has base level " +
-                  std::to_string(upgrade->baseLevel) + "; it would do nothing when the tier is unlocked, so it needs 1 or more");
+                  std::to_string(upgrade->baseLevel) +
+                  "; it would do nothing when the tier is unlocked, so it needs 1 or more");
 
   // Chances out of 100 read badly as percentages (5 would show as 500%).
   static const char* const kChanceIds[] = {"OFF005", "UTIL005", "UTIL006", "UTIL007", "UTIL010", "UTIL011", "UTIL012"};
@@ -225,16 +230,19 @@ std::vector<std::string> CheckUpgradeRules(const SOUpgradeDatabase& database) {
     const SOUpgrades& u = *upgrade;
     if (!u.discountResearch) problem("upgrade " + id + " names no discount research");
     if (u.upgradeName.empty()) problem("upgrade " + id + " has no name");
-    if (u.baseUpgradeCost <= 0) problem("upgrade " + id + " has coin price " + std::to_string(u.baseUpgradeCost) + "; levels would be free");
+    if (u.baseUpgradeCost <= 0)
+      problem("upgrade " + id + " has coin price " + std::to_string(u.baseUpgradeCost) + "; levels would be free");
     if (u.baseRubyUpgradeCost <= 0)
-      problem("upgrade " + id + " has ruby price " + std::to_string(u.baseRubyUpgradeCost) + "; workshop levels would be free");
+      problem("upgrade " + id + " has ruby price " + std::to_string(u.baseRubyUpgradeCost) +
+              "; workshop levels would be free");
     if (u.rubyUpgradeCostAddition < 0) problem("upgrade " + id + " has a negative ruby price addition");
     if (!(u.costRateOfGrowth >= 1.0f) || !std::isfinite(u.costRateOfGrowth))
       problem("upgrade " + id + " coin price growth must be 1 or more");
     if (!(u.rubyRateOfGrowth >= 1.0f) || !std::isfinite(u.rubyRateOfGrowth))
       problem("upgrade " + id + " ruby price growth must be 1 or more");
     if (u.baseLevel < 0) problem("upgrade " + id + " has a negative base level");
-    if (!std::isfinite(u.baseValue) || !std::isfinite(u.increasePerLvl)) problem("upgrade " + id + " has a value that is not a finite number");
+    if (!std::isfinite(u.baseValue) || !std::isfinite(u.increasePerLvl))
+      problem("upgrade " + id + " has a value that is not a finite number");
   }
   return problems;
 }

@@ -6,5 +6,6 @@
 struct UpgradeFinalStatData {
   std::string upgradeId;
   float finalStat = 0.0f;
-  UpgradeFinalStatData(std::string upgradeId, float finalStat) : upgradeId(std::move(upgradeId)), finalStat(finalStat) {}
+  UpgradeFinalStatData(std::string upgradeId, float finalStat)
+      : upgradeId(std::move(upgradeId)), finalStat(finalStat) {}
 };

@@ -1,9 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/event/Delegate.h"
 #include "engine/save/OrderedMap.h"

@@ -33,25 +33,44 @@ TEST_F(CharacterStatsTest, EverySlotHoldsTheRecordOfItsId) {
   // Written out independently of the component's table: the slots' declaration order differs from
   // the id order, and a mix-up would swap two battle numbers.
   const std::pair<const char*, Slot> expected[] = {
-      {"OFF001", &CharacterStats::finalUnitDmg},       {"OFF002", &CharacterStats::finalMaxSpawns},
-      {"OFF003", &CharacterStats::finalUnitHP},        {"OFF004", &CharacterStats::finalSpawnRate},
-      {"OFF005", &CharacterStats::finalCritChance},    {"OFF006", &CharacterStats::finalCritDamage},
-      {"OFF007", &CharacterStats::finalMoveRange},     {"OFF008", &CharacterStats::finalDmgPerMeter},
-      {"OFF009", &CharacterStats::finalSplitDmgPercent}, {"OFF010", &CharacterStats::finalSplitHPPercent},
-      {"OFF011", &CharacterStats::finalDeathExplosionDmg}, {"OFF012", &CharacterStats::finalDeathExplosionRadius},
-      {"OFF013", &CharacterStats::finalOrbShotNum},    {"OFF014", &CharacterStats::finalOrbShotDamage},
-      {"DEF001", &CharacterStats::finalBaseHP},        {"DEF002", &CharacterStats::finalBaseHPRegen},
-      {"DEF003", &CharacterStats::finalBaseArmor},     {"DEF004", &CharacterStats::finalBaseDamageReduction},
-      {"DEF005", &CharacterStats::finalRetaliateDamage}, {"DEF006", &CharacterStats::finalBerserkDamage},
-      {"DEF007", &CharacterStats::finalBurningFieldDmg}, {"DEF008", &CharacterStats::finalBurningFieldRadius},
-      {"DEF009", &CharacterStats::finalPushStrength},  {"DEF010", &CharacterStats::finalPushFrequency},
-      {"DEF011", &CharacterStats::finalBarricadeWidth}, {"DEF012", &CharacterStats::finalBarricadeSpeed},
-      {"UTIL001", &CharacterStats::finalCoinGain},     {"UTIL002", &CharacterStats::finalCoinPerStage},
-      {"UTIL003", &CharacterStats::finalRubyGain},     {"UTIL004", &CharacterStats::finalRubyPerStage},
-      {"UTIL005", &CharacterStats::freeDefenseUpgrade}, {"UTIL006", &CharacterStats::freeOffenseUpgrade},
-      {"UTIL007", &CharacterStats::freeUtilityUpgrade}, {"UTIL008", &CharacterStats::carePackageHealAmt},
-      {"UTIL009", &CharacterStats::carePackageMaxHP},  {"UTIL010", &CharacterStats::carePackageChance},
-      {"UTIL011", &CharacterStats::enemyDmgStatSkip},  {"UTIL012", &CharacterStats::enemyHPStatSkip},
+      {"OFF001", &CharacterStats::finalUnitDmg},
+      {"OFF002", &CharacterStats::finalMaxSpawns},
+      {"OFF003", &CharacterStats::finalUnitHP},
+      {"OFF004", &CharacterStats::finalSpawnRate},
+      {"OFF005", &CharacterStats::finalCritChance},
+      {"OFF006", &CharacterStats::finalCritDamage},
+      {"OFF007", &CharacterStats::finalMoveRange},
+      {"OFF008", &CharacterStats::finalDmgPerMeter},
+      {"OFF009", &CharacterStats::finalSplitDmgPercent},
+      {"OFF010", &CharacterStats::finalSplitHPPercent},
+      {"OFF011", &CharacterStats::finalDeathExplosionDmg},
+      {"OFF012", &CharacterStats::finalDeathExplosionRadius},
+      {"OFF013", &CharacterStats::finalOrbShotNum},
+      {"OFF014", &CharacterStats::finalOrbShotDamage},
+      {"DEF001", &CharacterStats::finalBaseHP},
+      {"DEF002", &CharacterStats::finalBaseHPRegen},
+      {"DEF003", &CharacterStats::finalBaseArmor},
+      {"DEF004", &CharacterStats::finalBaseDamageReduction},
+      {"DEF005", &CharacterStats::finalRetaliateDamage},
+      {"DEF006", &CharacterStats::finalBerserkDamage},
+      {"DEF007", &CharacterStats::finalBurningFieldDmg},
+      {"DEF008", &CharacterStats::finalBurningFieldRadius},
+      {"DEF009", &CharacterStats::finalPushStrength},
+      {"DEF010", &CharacterStats::finalPushFrequency},
+      {"DEF011", &CharacterStats::finalBarricadeWidth},
+      {"DEF012", &CharacterStats::finalBarricadeSpeed},
+      {"UTIL001", &CharacterStats::finalCoinGain},
+      {"UTIL002", &CharacterStats::finalCoinPerStage},
+      {"UTIL003", &CharacterStats::finalRubyGain},
+      {"UTIL004", &CharacterStats::finalRubyPerStage},
+      {"UTIL005", &CharacterStats::freeDefenseUpgrade},
+      {"UTIL006", &CharacterStats::freeOffenseUpgrade},
+      {"UTIL007", &CharacterStats::freeUtilityUpgrade},
+      {"UTIL008", &CharacterStats::carePackageHealAmt},
+      {"UTIL009", &CharacterStats::carePackageMaxHP},
+      {"UTIL010", &CharacterStats::carePackageChance},
+      {"UTIL011", &CharacterStats::enemyDmgStatSkip},
+      {"UTIL012", &CharacterStats::enemyHPStatSkip},
   };
   MakeProfile();
   auto& stats = BuildRunStats();
@@ -135,7 +154,7 @@ TEST_F(CharacterStatsTest, AResumedRunRestoresItsLevelsAndRevaluesThem) {
   auto& resumed = BuildRunStats();
   EXPECT_EQ(resumed.finalUnitDmg->level, 6);
   EXPECT_FLOAT_EQ(resumed.finalUnitDmg->finalStat, FullDatabaseValue("OFF001", 8));  // 6 + new permanent 2
-  EXPECT_EQ(resumed.finalUnitDmg->currCost, 640);  // 10 x 2^6
+  EXPECT_EQ(resumed.finalUnitDmg->currCost, 640);                                    // 10 x 2^6
   EXPECT_EQ(resumed.finalCoinGain->level, 3);
   EXPECT_EQ(resumed.finalMaxSpawns->level, 1);  // missing from the save: base level
 }
@@ -164,7 +183,9 @@ TEST_F(CharacterStatsTest, RatingsTruncateTheirProducts) {
     float spawns, dmg, rate, hp;
     int expected;
   };
-  const Case offense[] = {{1.0f, 12.9f, 1.0f, 1.0f, 12}, {1.0f, -12.9f, 1.0f, 1.0f, -12}, {2.0f, 3.0f, 0.5f, 10.0f, 30},
+  const Case offense[] = {{1.0f, 12.9f, 1.0f, 1.0f, 12},
+                          {1.0f, -12.9f, 1.0f, 1.0f, -12},
+                          {2.0f, 3.0f, 0.5f, 10.0f, 30},
                           {1e10f, 1e10f, 1.0f, 1.0f, 2147483647}};
   for (const Case& c : offense) {
     stats.finalMaxSpawns->finalStat = c.spawns;
@@ -186,8 +207,8 @@ TEST_F(CharacterStatsTest, SuperFactoryRecomputeReturnsToTheOldValues) {
   const float rate = stats.finalSpawnRate->finalStat;
   const float coins = stats.finalCoinGain->finalStat;
   const float rubies = stats.finalRubyGain->finalStat;
-  std::vector<std::shared_ptr<SOUpgrades>> boosted = {database->GetUpgradeByID("OFF004"), database->GetUpgradeByID("UTIL001"),
-                                                      database->GetUpgradeByID("UTIL003")};
+  std::vector<std::shared_ptr<SOUpgrades>> boosted = {
+      database->GetUpgradeByID("OFF004"), database->GetUpgradeByID("UTIL001"), database->GetUpgradeByID("UTIL003")};
   for (auto& u : boosted) u->AddBuffMultiplier(2.0f);
   stats.SetSuperFactoryStats();
   EXPECT_FLOAT_EQ(stats.finalSpawnRate->finalStat, 2.0f * rate);
@@ -205,7 +226,8 @@ TEST_F(CharacterStatsTest, MissingAndUnknownIdsDoNotBreakTheRun) {
   // DEF011 missing from the data; an extra id outside the table.
   for (auto& tier : database->allDefenseUpgradeTiers)
     std::erase_if(tier->allUpgrades, [](const auto& u) { return u->upgradeID == "DEF011"; });
-  database->allDefenseUpgradeTiers.push_back(upgrade_test::MakeTier("Extra", 100, {upgrade_test::MakeUpgrade("DEF099")}));
+  database->allDefenseUpgradeTiers.push_back(
+      upgrade_test::MakeTier("Extra", 100, {upgrade_test::MakeUpgrade("DEF099")}));
   auto& stats = BuildRunStats();
   ASSERT_NE(stats.finalBarricadeWidth, nullptr);  // reads 0 rather than crashing its reader
   EXPECT_EQ(stats.finalBarricadeWidth->finalStat, 0.0f);

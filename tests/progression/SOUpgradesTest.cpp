@@ -41,11 +41,11 @@ TEST_F(SOUpgradesTest, MultiplierSums) {
     float expected;  // base value at level 3 is 16
   };
   const Case cases[] = {
-      {{}, 16.0f},           // empty list leaves it
-      {{0.5f}, 8.0f},        // halves
-      {{1.5f, 0.5f}, 32.0f}, // doubles
+      {{}, 16.0f},             // empty list leaves it
+      {{0.5f}, 8.0f},          // halves
+      {{1.5f, 0.5f}, 32.0f},   // doubles
       {{1.0f, -1.0f}, 16.0f},  // a sum of exactly 0 leaves it
-      {{-0.5f}, 16.0f},      // a negative sum leaves it
+      {{-0.5f}, 16.0f},        // a negative sum leaves it
   };
   for (const Case& c : cases) {
     upgrade->buffMultipliers = c.multipliers;
@@ -63,7 +63,7 @@ TEST_F(SOUpgradesTest, ResearchActsByItsBuffType) {
   upgrade->connectedResearch = MakeResearch(3.0f, 0.0f, BuffType::Addition);
   upgrade->AddBuffAddition(1.0f);
   upgrade->AddBuffMultiplier(2.0f);
-  EXPECT_FLOAT_EQ(upgrade->GetValueAtLevel(3), 40.0f);  // ((16 + 3) + 1) x 2
+  EXPECT_FLOAT_EQ(upgrade->GetValueAtLevel(3), 40.0f);                        // ((16 + 3) + 1) x 2
   upgrade->connectedResearch = MakeResearch(0.0f, 0.0f, BuffType::Addition);  // level 0 research adds its base 0
   upgrade->ResetBuff();
   EXPECT_FLOAT_EQ(upgrade->GetValueAtLevel(3), 16.0f);
@@ -106,8 +106,8 @@ TEST_F(SOUpgradesTest, PricesNeverTurnNegativeOrOverflow) {
   upgrade->costRateOfGrowth = 2.0f;
   upgrade->rubyRateOfGrowth = 2.0f;
   const int32_t max = std::numeric_limits<int32_t>::max();
-  EXPECT_EQ(upgrade->GetCostAtLevel(40), max);    // 2^40 x 10
-  EXPECT_EQ(upgrade->GetCostAtLevel(500), max);   // float infinity
+  EXPECT_EQ(upgrade->GetCostAtLevel(40), max);   // 2^40 x 10
+  EXPECT_EQ(upgrade->GetCostAtLevel(500), max);  // float infinity
   EXPECT_EQ(upgrade->GetRubyCostAtLevel(60), max);
   EXPECT_EQ(upgrade->GetRubyCostAtLevel(5000), max);
   upgrade->discountResearch = MakeResearch(-0.5f);  // a negative discount must not wrap around

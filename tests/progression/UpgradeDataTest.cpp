@@ -19,7 +19,8 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 
 bool AnyContains(const std::vector<std::string>& lines, const std::string& part) {
-  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
 // The shipped data set: a data edit that breaks one of these fails here with the reason.
@@ -59,8 +60,8 @@ TEST_F(ShippedUpgradeDataTest, FeatureTiersCanBeUnlocked) {
     tier->UnlockTier();
     EXPECT_TRUE(database->IsTierUnlocked(name)) << name;
   }
-  for (const auto* column : {&database->allOffenseUpgradeTiers, &database->allDefenseUpgradeTiers,
-                             &database->allUtilityUpgradeTiers}) {
+  for (const auto* column :
+       {&database->allOffenseUpgradeTiers, &database->allDefenseUpgradeTiers, &database->allUtilityUpgradeTiers}) {
     ASSERT_FALSE(column->empty());
     EXPECT_EQ(column->front()->rubyCost, 0) << "first tier \"" << column->front()->tierName << "\" must be free";
   }
@@ -120,7 +121,8 @@ TEST(UpgradeDataLoaderTest, BadFieldsNameTheFileAndPath) {
   };
   const Case cases[] = {
       {R"("baseValue": 3)", R"("baseValue": "three")", "/allOffenseUpgradeTiers/0/allUpgrades/0/baseValue"},
-      {R"("displayType": "Decimal")", R"("displayType": "Percent")", "/allOffenseUpgradeTiers/0/allUpgrades/0/displayType"},
+      {R"("displayType": "Decimal")", R"("displayType": "Percent")",
+       "/allOffenseUpgradeTiers/0/allUpgrades/0/displayType"},
       {R"("discountResearch": "RES-OFF-D")", R"("discountResearch": "")", "discountResearch"},
       {R"("allDefenseUpgradeTiers": [],)", "", "allDefenseUpgradeTiers"},
   };
@@ -159,7 +161,8 @@ TEST(UpgradeRulesTest, EachBrokenRuleIsReportedPlainly) {
     return std::shared_ptr<SOUpgradeTier>();
   };
   const Case cases[] = {
-      {"missing id", [&](SOUpgradeDatabase& db) { tierOf(db, "DEF008")->allUpgrades.clear(); }, "upgrade DEF008 is missing"},
+      {"missing id", [&](SOUpgradeDatabase& db) { tierOf(db, "DEF008")->allUpgrades.clear(); },
+       "upgrade DEF008 is missing"},
       {"repeated id",
        [&](SOUpgradeDatabase& db) { tierOf(db, "OFF002")->allUpgrades.push_back(upgrade_test::MakeUpgrade("OFF002")); },
        "OFF002 appears 2 times"},
@@ -174,7 +177,8 @@ TEST(UpgradeRulesTest, EachBrokenRuleIsReportedPlainly) {
       {"feature tier first",
        [&](SOUpgradeDatabase& db) { std::swap(db.allDefenseUpgradeTiers[0], db.allDefenseUpgradeTiers[1]); },
        "\"Retaliation\" is the first tier"},
-      {"priced first tier", [&](SOUpgradeDatabase& db) { db.allUtilityUpgradeTiers[0]->rubyCost = 50; }, "must cost 0 rubies"},
+      {"priced first tier", [&](SOUpgradeDatabase& db) { db.allUtilityUpgradeTiers[0]->rubyCost = 50; },
+       "must cost 0 rubies"},
       {"feature missing", [&](SOUpgradeDatabase& db) { tierOf(db, "UTIL011")->tierName = "Stat Skip"; },
        "\"Enemy Stat Skip\" is missing"},
       {"base level 0", [&](SOUpgradeDatabase& db) { db.GetUpgradeByID("DEF001")->baseLevel = 0; }, "DEF001"},
@@ -184,7 +188,8 @@ TEST(UpgradeRulesTest, EachBrokenRuleIsReportedPlainly) {
       {"chance as percentage",
        [&](SOUpgradeDatabase& db) { db.GetUpgradeByID("UTIL010")->displayType = UpgradeDisplayType::Percentage; },
        "UTIL010 is a chance out of 100"},
-      {"free coins", [&](SOUpgradeDatabase& db) { db.GetUpgradeByID("OFF003")->baseUpgradeCost = 0; }, "OFF003 has coin price 0"},
+      {"free coins", [&](SOUpgradeDatabase& db) { db.GetUpgradeByID("OFF003")->baseUpgradeCost = 0; },
+       "OFF003 has coin price 0"},
       {"shrinking price", [&](SOUpgradeDatabase& db) { db.GetUpgradeByID("OFF003")->rubyRateOfGrowth = 0.9f; },
        "OFF003 ruby price growth"},
       {"no discount", [&](SOUpgradeDatabase& db) { db.GetUpgradeByID("OFF004")->discountResearch = nullptr; },
@@ -201,7 +206,8 @@ TEST(UpgradeRulesTest, EachBrokenRuleIsReportedPlainly) {
     ASSERT_TRUE(CheckUpgradeRules(*database).empty());
     c.breakIt(*database);
     const auto problems = CheckUpgradeRules(*database);
-    EXPECT_TRUE(AnyContains(problems, c.expect)) << c.what << ": expected \"" << c.expect << "\" among" << Joined(problems);
+    EXPECT_TRUE(AnyContains(problems, c.expect))
+        << c.what << ": expected \"" << c.expect << "\" among" << Joined(problems);
   }
 }
 

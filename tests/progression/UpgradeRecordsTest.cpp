@@ -63,10 +63,10 @@ TEST_F(UpgradeRecordsTest, StoredLevelsAreLoadedAndLevelUpsSavedAtOnce) {
 
 TEST_F(UpgradeRecordsTest, FirstPricesUseResearchLevelsLoadedBeforeTheManager) {
   damage->discountResearch = MakeResearch(0.0f, 0.1f);
-  damage->discountResearch->level = 2;  // loaded first at start-up: 20 % off
+  damage->discountResearch->level = 2;                                          // loaded first at start-up: 20 % off
   damage->connectedResearch = MakeResearch(1.0f, 0.5f, BuffType::Multiply, 1);  // x1.5
   auto record = MakeProfile().GetUpgradeData("OFF001");
-  EXPECT_EQ(record->currCost, 120);  // 150 less 30
+  EXPECT_EQ(record->currCost, 120);           // 150 less 30
   EXPECT_FLOAT_EQ(record->finalStat, 18.0f);  // 12 x 1.5
 }
 
@@ -80,7 +80,6 @@ TEST_F(UpgradeRecordsTest, RunRecordsCountThePermanentLevelForValueButNotForCoin
   EXPECT_EQ(run.currCost, 40);  // coin price at the run level alone: 10 x 2^2
   EXPECT_EQ(run.GetStatString(), "20");
   EXPECT_EQ(run.GetHomeStatString(), "16");  // the permanent value, from a run record too
-
 }
 
 TEST_F(UpgradeRecordsTest, RunRecordAtLevelZeroOnPermanentZeroIsWorthNothingAndCostsTheBasePrice) {
