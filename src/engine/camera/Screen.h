@@ -1,0 +1,33 @@
+#pragma once
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+// The screen (window or phone display) in pixels. Headless it is a portrait 1080 x 1920; the window
+// front end sets the real size. Pixel (0, 0) is the bottom-left corner, y grows upwards.
+class Screen : public EngineSystem {
+ public:
+  static constexpr int kDefaultWidth = 1080;
+  static constexpr int kDefaultHeight = 1920;
+
+  Phase TickPhase() const override { return Phase::Camera; }
+  void Tick(Engine& /*engine*/) override {}
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  float Aspect() const { return static_cast<float>(width_) / static_cast<float>(height_); }
+  void SetSize(int width, int height) {
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+  }
+
+  static Screen& Of(Engine& engine) { return engine.System<Screen>(); }
+
+ private:
+  int width_ = kDefaultWidth;
+  int height_ = kDefaultHeight;
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+class TrailRenderer;
+
+// Records trail points after all movement of the frame (frame phase 7).
+class TrailSystem : public EngineSystem {
+ public:
+  Phase TickPhase() const override { return Phase::Camera; }
+  void Tick(Engine& engine) override;
+  void Add(TrailRenderer& trail);
+
+ private:
+  std::vector<Ref<TrailRenderer>> trails_;
+};
+
+}  // namespace engine
