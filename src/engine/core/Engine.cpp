@@ -10,6 +10,9 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/save/SaveStore.h"
+#include "engine/services/DesktopServices.h"
+#include "engine/services/ServiceConfig.h"
+#include "engine/services/ServiceDeliverySystem.h"
 #include "engine/services/Services.h"
 
 namespace engine {
@@ -33,6 +36,9 @@ Engine::Engine(EngineDef def)
   gCurrent = this;
   persistentScene_ = std::make_unique<Scene>(*this, "Persistent");
   activeScene_ = std::make_unique<Scene>(*this, "Untitled");
+  // Local stand-ins until the app or a test puts its own services in.
+  *services_ = MakeDesktopServices(ServiceConfig{});
+  AddSystem<ServiceDeliverySystem>();
 }
 
 Engine::~Engine() {
