@@ -1,6 +1,6 @@
-#include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
-  std::puts("Stagefront");
-  return 0;
-}
+#include "GameApp.h"
+
+int main(int argc, char** argv) { return RunStagefront(std::vector<std::string>(argv + 1, argv + argc)); }
