@@ -40,7 +40,8 @@ FinalEnemyStats SOStageData::GetEnemyStats(int stage, int hpLevelsToSkip, int dm
   for (const EnemyData& block : allEnemyData) {
     const bool isStageBlock = block.maxStage >= stage;
     const int offset = isStageBlock ? stage - blockStart : block.maxStage - blockStart;
-    hp += block.baseHp + block.baseHPAddition * engine::PowF(block.hpLevelMultiplier, LevelExponent(offset, hpLevelsToSkip));
+    hp += block.baseHp +
+          block.baseHPAddition * engine::PowF(block.hpLevelMultiplier, LevelExponent(offset, hpLevelsToSkip));
     dmg += block.baseDmg +
            block.baseDmgAddition * engine::PowF(block.dmgLevelMultiplier, LevelExponent(offset, dmgLevelsToSkip));
     if (isStageBlock) {

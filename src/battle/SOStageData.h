@@ -17,7 +17,7 @@ class DataFile;
 class SOStageData : public engine::Asset {
  public:
   std::string stageID;
-  std::vector<EnemyData> allEnemyData;             // ascending maxStage, never empty once loaded
+  std::vector<EnemyData> allEnemyData;           // ascending maxStage, never empty once loaded
   std::vector<float> tierDifficultyMultipliers;  // its length is the number of tiers
 
   int TierCount() const { return static_cast<int>(tierDifficultyMultipliers.size()); }

@@ -16,9 +16,8 @@
 // Listeners register in the order they are wired (when their host becomes active), which is the
 // order the event calls them.
 template <class T, class U>
-  requires std::is_base_of_v<U, T>
-GameEventListener& Wire(engine::GameObject& host, std::shared_ptr<GameEvent> event, T* target,
-                        void (U::*response)(const engine::Box&)) {
+requires std::is_base_of_v<U, T> GameEventListener& Wire(engine::GameObject& host, std::shared_ptr<GameEvent> event,
+                                                         T* target, void (U::*response)(const engine::Box&)) {
   auto& listener = host.AddComponent<GameEventListener>();
   listener.response.Add(static_cast<U*>(target), response);
   listener.SetGameEvent(std::move(event));
@@ -27,9 +26,8 @@ GameEventListener& Wire(engine::GameObject& host, std::shared_ptr<GameEvent> eve
 
 // A response without parameters: the payload is ignored.
 template <class T, class U>
-  requires std::is_base_of_v<U, T>
-GameEventListener& Wire(engine::GameObject& host, std::shared_ptr<GameEvent> event, T* target,
-                        void (U::*response)()) {
+requires std::is_base_of_v<U, T> GameEventListener& Wire(engine::GameObject& host, std::shared_ptr<GameEvent> event,
+                                                         T* target, void (U::*response)()) {
   auto& listener = host.AddComponent<GameEventListener>();
   listener.response.Add(static_cast<U*>(target), response);
   listener.SetGameEvent(std::move(event));

@@ -12,8 +12,8 @@
 class PlayerTrackedStats : public engine::Component {
  public:
   int currentTierSelected = 0;
-  int highestTierIndexUnlocked = 0;  // computed only when loaded
-  std::vector<int> highestStageReached;  // one entry per tier, from creation on
+  int highestTierIndexUnlocked = 0;        // computed only when loaded
+  std::vector<int> highestStageReached;    // one entry per tier, from creation on
   std::shared_ptr<SOStageData> stageData;  // its tier factors fix the number of tiers
   engine::DateTime dateStartedPlaying;
   int totalRuns = 0;

@@ -37,7 +37,8 @@ std::vector<std::shared_ptr<SOStageData>> Read(const std::string& text) {
 
 TEST(StageDataFileTest, ReadsEveryField) {
   const auto tables = Read(TableJson(
-      {BlockJson(10, Intervals(2), R"(, "specialStageNums": [{"stageNum": 5, "dmgMultiplier": 1.5, "hpMultiplier": 2}])"),
+      {BlockJson(10, Intervals(2),
+                 R"(, "specialStageNums": [{"stageNum": 5, "dmgMultiplier": 1.5, "hpMultiplier": 2}])"),
        BlockJson(30, R"([[{"enemyType": "Speeder", "numLeft": 3}, {"enemyType": "Bruiser", "numLeft": 1}]])")}));
   ASSERT_EQ(tables.size(), 1u);
   const SOStageData& t = *tables[0];
@@ -64,23 +65,27 @@ TEST(StageDataFileTest, BrokenTablesNameTheFieldAndTheExpectation) {
   };
   const Case cases[] = {
       {TableJson({}), "data/stages.json: /stageTables/0/allEnemyData: expected at least one block"},
-      {TableJson({BlockJson(10, Intervals(2))}, "[]"), "/stageTables/0/tierDifficultyMultipliers: expected at least one"},
+      {TableJson({BlockJson(10, Intervals(2))}, "[]"),
+       "/stageTables/0/tierDifficultyMultipliers: expected at least one"},
       {TableJson({BlockJson(10, Intervals(2))}, "[1, 0]"), "/tierDifficultyMultipliers/1: expected a factor above 0"},
       {TableJson({BlockJson(10, Intervals(2)), BlockJson(10, Intervals(1))}),
        "/allEnemyData/1/maxStage: expected a stage above 10"},
       {TableJson({BlockJson(0, Intervals(1))}), "/allEnemyData/0/maxStage: expected a stage above 0"},
       {TableJson({BlockJson(10, R"([[{"enemyType": "Goblin", "numLeft": 1}]])")}),
-       "/allEnemyData/0/enemyTypesIntervals/0/0/enemyType: expected one of \"Normal\", \"Bruiser\", \"Speeder\", \"Boss\""},
+       "/allEnemyData/0/enemyTypesIntervals/0/0/enemyType: expected one of \"Normal\", \"Bruiser\", \"Speeder\", "
+       "\"Boss\""},
       {TableJson({BlockJson(10, R"([[{"enemyType": "Normal", "numLeft": 0}]])")}),
        "/enemyTypesIntervals/0/0/numLeft: expected a whole number of at least 1"},
       {TableJson({BlockJson(10, R"([[]])")}), "/allEnemyData/0/enemyTypesIntervals/0: expected at least one enemy"},
-      {R"({"stageTables": [{"stageID": "MainStages", "allEnemyData": []}]})", "missing field \"tierDifficultyMultipliers\""},
+      {R"({"stageTables": [{"stageID": "MainStages", "allEnemyData": []}]})",
+       "missing field \"tierDifficultyMultipliers\""},
       // 16 stages in 8 intervals: stages past offset 4 get nothing, and such a stage never ends.
       {TableJson({BlockJson(16, Intervals(8)), BlockJson(30, Intervals(2))}),
        "/allEnemyData/0/enemyTypesIntervals: expected intervals that give every stage at least one enemy (stage 5"},
       {TableJson({BlockJson(10, Intervals(0)), BlockJson(30, Intervals(2))}), "(stage 1 gets none)"},
       // The last block must keep giving enemies past its end (S > N).
-      {TableJson({BlockJson(16, Intervals(4))}), "/allEnemyData/0/enemyTypesIntervals: expected more stages per interval"},
+      {TableJson({BlockJson(16, Intervals(4))}),
+       "/allEnemyData/0/enemyTypesIntervals: expected more stages per interval"},
   };
   for (const Case& c : cases) {
     try {
@@ -154,7 +159,8 @@ TEST(StageDataFileTest, ShippedTableLoadsAndKeepsEveryRunGoing) {
     if (stage <= last) {
       bool special = false;
       for (const EnemyData& b : table->allEnemyData)
-        for (const SpecialStageNum& s : b.specialStageNums) special = special || s.stageNum == stage || s.stageNum == stage - 1;
+        for (const SpecialStageNum& s : b.specialStageNums)
+          special = special || s.stageNum == stage || s.stageNum == stage - 1;
       if (!special) {
         EXPECT_GE(stats.hp, previousHp) << "stage " << stage << " is weaker than the one before";
       }

@@ -129,7 +129,8 @@ std::string Spawns(const SOStageData& table, int stage) {
   std::string out;
   for (const EnemyTypeNum& e : bag.enemyTypesToSpawn) {
     if (!out.empty()) out += " ";
-    out += (e.enemyType == EnemyType::Boss ? "B" : "I") + std::to_string(e.enemyType == EnemyType::Boss ? e.numLeft : e.numLeft - 1);
+    out += (e.enemyType == EnemyType::Boss ? "B" : "I") +
+           std::to_string(e.enemyType == EnemyType::Boss ? e.numLeft : e.numLeft - 1);
   }
   return out;
 }
@@ -140,8 +141,8 @@ TEST(StageDataTest, BlockFromElevenToThirtyWithFourIntervals) {
     int stage;
     const char* spawns;
   };
-  const Case cases[] = {{11, "I0"}, {15, "I0"}, {16, "I1"}, {20, "I1"}, {21, "I2"}, {25, "I2"},
-                        {26, "I3"}, {29, "I3"}, {30, "B9"}, {10, "B1"}};
+  const Case cases[] = {{11, "I0"}, {15, "I0"}, {16, "I1"}, {20, "I1"}, {21, "I2"},
+                        {25, "I2"}, {26, "I3"}, {29, "I3"}, {30, "B9"}, {10, "B1"}};
   for (const Case& c : cases) EXPECT_EQ(Spawns(table, c.stage), c.spawns) << "stage " << c.stage;
 }
 
@@ -159,7 +160,7 @@ TEST(StageDataTest, QuirksOfTheIntervalWalk) {
   // L = 23 not a multiple of N = 4, S = 5: offset 21 and 22 exceed N x S and get the last interval
   // S - N = 1 time each.
   EXPECT_EQ(Spawns(IntervalTable(10, 33, 4), 31), "I3");
-  EXPECT_EQ(Spawns(IntervalTable(10, 33, 3), 27), "I2");  // S = 7: offsets 1-7, 8-14, 15-21 ...
+  EXPECT_EQ(Spawns(IntervalTable(10, 33, 3), 27), "I2");           // S = 7: offsets 1-7, 8-14, 15-21 ...
   EXPECT_EQ(Spawns(IntervalTable(10, 33, 3), 32), "I2 I2 I2 I2");  // ... then S - N = 4 copies
   // No intervals: only the final stage adds.
   EXPECT_EQ(Spawns(IntervalTable(10, 20, 0), 15), "");

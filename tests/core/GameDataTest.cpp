@@ -42,8 +42,9 @@ TEST(GameDataTest, StartUpWithTheShippedData) {
 }
 
 TEST(GameDataTest, BrokenOrIncompleteDataStopsTheLoadWithOneLine) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("stagefront-gamedata-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("stagefront-gamedata-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
   std::filesystem::create_directories(dir);
   DataDirOverride useDir(dir);
   engine::Engine engine;
@@ -65,8 +66,9 @@ TEST(GameDataTest, BrokenOrIncompleteDataStopsTheLoadWithOneLine) {
     LoadGameData(engine);
     ADD_FAILURE() << "loaded without the main table";
   } catch (const engine::DataError& e) {
-    EXPECT_NE(std::string(e.what()).find("data/stages.json: /stageTables: expected a table with stageID \"MainStages\""),
-              std::string::npos)
+    EXPECT_NE(
+        std::string(e.what()).find("data/stages.json: /stageTables: expected a table with stageID \"MainStages\""),
+        std::string::npos)
         << e.what();
   }
   std::filesystem::remove_all(dir);

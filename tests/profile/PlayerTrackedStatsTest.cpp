@@ -73,8 +73,7 @@ TEST(PlayerTrackedStatsTest, HighestStageIsWrittenOnlyOnANewBest) {
   stats.SetHighestStageReached(20);
   EXPECT_FALSE(start.engine.save().KeyExists("highest-stage-reached"));
   stats.SetHighestStageReached(21);
-  EXPECT_EQ(start.engine.save().Load("highest-stage-reached", std::vector<int>{}),
-            (std::vector<int>{21, 0, 0, 0, 0}));
+  EXPECT_EQ(start.engine.save().Load("highest-stage-reached", std::vector<int>{}), (std::vector<int>{21, 0, 0, 0, 0}));
   EXPECT_EQ(stats.GetHighestStageReached(), 21);
   EXPECT_EQ(stats.highestTierIndexUnlocked, 0) << "computed only when loaded";
 
@@ -84,8 +83,7 @@ TEST(PlayerTrackedStatsTest, HighestStageIsWrittenOnlyOnANewBest) {
   EXPECT_EQ(stats.GetHighestStageReached(), 4);
 
   stats.SetTierStageReachedCheat(0, 5);  // lowers and saves
-  EXPECT_EQ(start.engine.save().Load("highest-stage-reached", std::vector<int>{}),
-            (std::vector<int>{5, 0, 0, 4, 0}));
+  EXPECT_EQ(start.engine.save().Load("highest-stage-reached", std::vector<int>{}), (std::vector<int>{5, 0, 0, 4, 0}));
   stats.SetTierStageReachedCheat(9, 5);  // out of range: nothing
   EXPECT_EQ(stats.highestStageReached.size(), 5u);
 }
@@ -164,8 +162,8 @@ TEST(PlayerTrackedStatsTest, CountersAndFlagsAreSavedAtOnce) {
   engine::SaveStore& save = start.engine.save();
   EXPECT_EQ(save.Load("total-runs", 0), 2);
   EXPECT_EQ(save.Load("total-cards-purchased", 0), 1);
-  for (const char* key : {"is-research-unlocked", "is-damage-challenge-unlocked", "is-skin-section-unlocked",
-                          "is-ultra-weapon-unlocked"})
+  for (const char* key :
+       {"is-research-unlocked", "is-damage-challenge-unlocked", "is-skin-section-unlocked", "is-ultra-weapon-unlocked"})
     EXPECT_TRUE(save.Load(key, false)) << key;
 
   Relaunch(launch);

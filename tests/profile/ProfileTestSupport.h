@@ -12,8 +12,7 @@
 // A game start on a given save: an engine with an in-memory store holding `rows`, a stage table of
 // `tiers` tier factors, and "LoadScene" registered.
 struct ProfileStart {
-  explicit ProfileStart(int tiers = 5,
-                        std::map<std::string, engine::SaveBackend::Row, std::less<>> rows = {});
+  explicit ProfileStart(int tiers = 5, std::map<std::string, engine::SaveBackend::Row, std::less<>> rows = {});
 
   engine::MemorySaveBackend& Backend();
   engine::FakeClock& Clock() { return *clock; }
