@@ -5,6 +5,7 @@
 #include "battle/SOStageData.h"
 #include "engine/data/DataFile.h"
 #include "profile/ProfileRoot.h"
+#include "progression/UpgradeDataLoader.h"
 
 void LoadGameData(engine::Engine& engine) {
   const std::string dir = engine::DataDirectory();
@@ -12,6 +13,7 @@ void LoadGameData(engine::Engine& engine) {
   if (!engine.assets().Find<SOStageData>(kMainStageTableID))
     throw engine::DataError(std::string("data/stages.json: /stageTables: expected a table with stageID \"") +
                             kMainStageTableID + "\"");
+  LoadUpgradeData(engine.assets(), dir);
 }
 
 void RegisterGameScenes(engine::Engine& engine) { RegisterLoadScene(engine); }

@@ -4,6 +4,7 @@
 #include "profile/PlayerManager.h"
 #include "profile/PlayerSettingsManager.h"
 #include "profile/PlayerTrackedStats.h"
+#include "progression/PlayerUpgradesManager.h"
 
 engine::GameObject& BuildProfileRoot(engine::Scene& scene) {
   engine::GameObject& root = scene.CreateObject("PlayerManager");
@@ -23,6 +24,9 @@ engine::GameObject& BuildProfileRoot(engine::Scene& scene) {
 
   // 4. The other managers go here, in any order: currency, upgrades, cards, skins, quests,
   //    dungeons, boss challenge, battle goals. Set their references on `player` as above.
+  auto& upgrades = root.AddComponent<PlayerUpgradesManager>(
+      PlayerUpgradesManager::Def{scene.GetEngine().assets().Find<SOUpgradeDatabase>(SOUpgradeDatabase::kAssetId)});
+  player.playerUpgradesManager = &upgrades;
 
   // Listeners for responses of the persistent managers go after the managers.
 
