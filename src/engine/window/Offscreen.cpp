@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "engine/camera/Screen.h"
 #include "engine/core/Engine.h"
 #include "engine/window/FrameDrawer.h"
 
@@ -51,7 +50,8 @@ bool OffscreenRenderer::SavePng(const std::string& path) {
 
 Color OffscreenRenderer::PixelAt(int x, int y) const {
   if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return Color::Clear();
-  const auto* row = static_cast<const Uint8*>(surface_->pixels) + static_cast<size_t>(y) * static_cast<size_t>(surface_->pitch);
+  const auto* row =
+      static_cast<const Uint8*>(surface_->pixels) + static_cast<size_t>(y) * static_cast<size_t>(surface_->pitch);
   Uint8 r, g, b, a;
   SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[x], surface_->format, &r, &g, &b, &a);
   return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
@@ -59,7 +59,8 @@ Color OffscreenRenderer::PixelAt(int x, int y) const {
 
 Color OffscreenRenderer::MeanColour(ScreenRect rect) const {
   const int x0 = std::max(0, static_cast<int>(rect.x)), y0 = std::max(0, static_cast<int>(rect.y));
-  const int x1 = std::min(def_.width, static_cast<int>(rect.x + rect.w)), y1 = std::min(def_.height, static_cast<int>(rect.y + rect.h));
+  const int x1 = std::min(def_.width, static_cast<int>(rect.x + rect.w)),
+            y1 = std::min(def_.height, static_cast<int>(rect.y + rect.h));
   double sum[4] = {0, 0, 0, 0};
   int n = 0;
   for (int y = y0; y < y1; ++y)
@@ -72,7 +73,21 @@ Color OffscreenRenderer::MeanColour(ScreenRect rect) const {
       ++n;
     }
   if (n == 0) return Color::Clear();
-  return {static_cast<float>(sum[0] / n), static_cast<float>(sum[1] / n), static_cast<float>(sum[2] / n), static_cast<float>(sum[3] / n)};
+  return {static_cast<float>(sum[0] / n), static_cast<float>(sum[1] / n), static_cast<float>(sum[2] / n),
+          static_cast<float>(sum[3] / n)};
+}
+
+std::function<bool(const std::string&, std::string&)> ScreenshotStep(OffscreenRenderer& renderer, Engine& engine) {
+  return [&renderer, &engine](const std::string& file, std::string& error) {
+    if (!renderer.Ok()) {
+      error = "no offscreen renderer: " + renderer.Error();
+      return false;
+    }
+    renderer.Render(engine);
+    if (renderer.SavePng(file)) return true;
+    error = renderer.Error();
+    return false;
+  };
 }
 
 bool RenderToPng(Engine& engine, const std::string& path, OffscreenDef def) {

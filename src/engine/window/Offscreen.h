@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,7 +18,7 @@ namespace engine::window {
 class FrameDrawer;
 
 struct OffscreenDef {
-  int width = 540;   // a portrait phone screen at half size
+  int width = 540;  // a portrait phone screen at half size
   int height = 960;
   float rasterScale = 1.0f;
 };
@@ -50,6 +51,10 @@ class OffscreenRenderer {
   std::unique_ptr<FrameDrawer> drawer_;
   std::string error_;
 };
+
+// A screenshot step for ui::ScriptRunner: draws the engine's current frame offscreen, writes it.
+std::function<bool(const std::string& file, std::string& error)> ScreenshotStep(OffscreenRenderer& renderer,
+                                                                                Engine& engine);
 
 // One screenshot of the engine's current state, offscreen.
 bool RenderToPng(Engine& engine, const std::string& path, OffscreenDef def = {});

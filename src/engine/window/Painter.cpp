@@ -27,8 +27,8 @@ void Painter::Clear(Color c) {
   SDL_RenderClear(renderer_);
 }
 
-void Painter::Texture(SDL_Texture* texture, Vec2 at, Vec2 size, Vec2 pivot, float degrees, Color tint, bool flipX, bool flipY,
-                      bool additive) {
+void Painter::Texture(SDL_Texture* texture, Vec2 at, Vec2 size, Vec2 pivot, float degrees, Color tint, bool flipX,
+                      bool flipY, bool additive) {
   if (!texture || size.x == 0 || size.y == 0 || tint.a <= 0) return;
   // Negative sizes mean a mirrored sprite (negative scale).
   if (size.x < 0) {
@@ -45,8 +45,10 @@ void Painter::Texture(SDL_Texture* texture, Vec2 at, Vec2 size, Vec2 pivot, floa
   Tint(texture, tint);
   SDL_SetTextureBlendMode(texture, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  if (degrees == 0 && flip == 0) SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
-  else SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, degrees, &centre, static_cast<SDL_RendererFlip>(flip));
+  if (degrees == 0 && flip == 0)
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+  else
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, degrees, &centre, static_cast<SDL_RendererFlip>(flip));
   if (additive) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
@@ -73,7 +75,16 @@ void Painter::Sliced(const SpriteTexture& sprite, ScreenRect rect, Color tint, f
   dt *= fy;
   db *= fy;
   const float tw = static_cast<float>(sprite.width), th = static_cast<float>(sprite.height);
-  const float sx[4] = {0, sl, tw - sr, tw}, sy[4] = {0, st, th - sb, th};
+  // Borders that meet leave no centre to stretch: keep a one-pixel band between them.
+  float sx[4] = {0, sl, tw - sr, tw}, sy[4] = {0, st, th - sb, th};
+  if (sx[2] - sx[1] < 1) {
+    sx[1] = std::floor(tw * 0.5f);
+    sx[2] = sx[1] + 1;
+  }
+  if (sy[2] - sy[1] < 1) {
+    sy[1] = std::floor(th * 0.5f);
+    sy[2] = sy[1] + 1;
+  }
   const float dx[4] = {rect.x, rect.x + dl, rect.x + rect.w - dr, rect.x + rect.w};
   const float dy[4] = {rect.y, rect.y + dt, rect.y + rect.h - db, rect.y + rect.h};
   Tint(sprite.texture, tint);
@@ -97,8 +108,8 @@ void Painter::FillRect(ScreenRect rect, Color c) {
   SDL_RenderFillRectF(renderer_, &r);
 }
 
-void Painter::Strip(const std::vector<Vec2>& points, const std::vector<float>& widths, const std::vector<Color>& colours,
-                    bool additive) {
+void Painter::Strip(const std::vector<Vec2>& points, const std::vector<float>& widths,
+                    const std::vector<Color>& colours, bool additive) {
   const size_t n = points.size();
   if (n < 2 || widths.size() != n || colours.size() != n) return;
   std::vector<SDL_Vertex> v;
@@ -121,7 +132,8 @@ void Painter::Strip(const std::vector<Vec2>& points, const std::vector<float>& w
     idx.insert(idx.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
   }
   SDL_SetRenderDrawBlendMode(renderer_, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                     static_cast<int>(idx.size()));
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -140,7 +152,8 @@ void Painter::Disc(Vec2 center, float radius, Color c, bool soft, bool additive)
     if (i > 0) idx.insert(idx.end(), {0, i, i + 1});
   }
   SDL_SetRenderDrawBlendMode(renderer_, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                     static_cast<int>(idx.size()));
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 

@@ -15,7 +15,8 @@ bool Has(const std::string& text, const char* word) { return text.find(word) != 
 
 std::string Lower(std::string_view s) {
   std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return out;
 }
 
@@ -48,7 +49,17 @@ ParticleLook LookForEffect(std::string_view materialName, std::string_view objec
   } else if (Has(n, "hole") || Has(n, "vortex")) {
     l = {"glow", false, -2.5f, 0, 0, 360, 0.5f, 0.1f, 0.8f, true, false};
   } else if (Has(n, "coin") || Has(n, "gem") || Has(n, "ruby") || Has(n, "burst")) {
-    l = {Has(n, "gem") ? "gem" : Has(n, "ruby") ? "ruby" : "coin", true, 5, 2.5f, -6, 360, 0.5f, 0.4f, 1.0f, false, true};
+    l = {Has(n, "gem") ? "gem" : Has(n, "ruby") ? "ruby" : "coin",
+         true,
+         5,
+         2.5f,
+         -6,
+         360,
+         0.5f,
+         0.4f,
+         1.0f,
+         false,
+         true};
   } else if (Has(n, "hit") || Has(n, "spark") || Has(n, "impact")) {
     l = {"spark", true, 5, 6, 0, 360, 0.35f, 0.05f, 0.6f, true, false};
   } else if (Has(n, "charge") || Has(n, "beam") || Has(n, "cannon")) {
@@ -57,8 +68,8 @@ ParticleLook LookForEffect(std::string_view materialName, std::string_view objec
   return l;
 }
 
-std::vector<ParticleDraw> SimulateParticles(const ParticleEffect& effect, const ParticleLook& look, Vec2 origin, float upDegrees,
-                                            float scale) {
+std::vector<ParticleDraw> SimulateParticles(const ParticleEffect& effect, const ParticleLook& look, Vec2 origin,
+                                            float upDegrees, float scale) {
   std::vector<ParticleDraw> out;
   if (effect.IsStopped()) return out;
   const ParticleEffectDef& s = effect.settings;
@@ -74,7 +85,8 @@ std::vector<ParticleDraw> SimulateParticles(const ParticleEffect& effect, const 
   for (int c = std::max(0, cycle - 1); c <= cycle; ++c) {
     if (!s.loop && c > 0) break;
     for (int i = 0; i < count; ++i) {
-      const float birth = static_cast<float>(c) * duration + (look.burst ? 0.0f : duration * static_cast<float>(i) / static_cast<float>(count));
+      const float birth = static_cast<float>(c) * duration +
+                          (look.burst ? 0.0f : duration * static_cast<float>(i) / static_cast<float>(count));
       if (birth < effect.ClearedAt()) continue;
       const float age = now - birth;
       if (age < 0 || age >= life) continue;

@@ -9,7 +9,8 @@ void SdlAudioBackend::Play(const AudioPlayback& playback) {
   const uint64_t voice = VoiceOf(playback.source);
   // A pitch of 0 or less holds the play head: queued as is, and paused.
   const bool held = playback.pitch <= 0;
-  sound_.Play(voice, playback.clip->name, playback.clip->length, held ? 1.0f : playback.pitch, playback.gain, playback.loop);
+  sound_.Play(voice, playback.clip->name, playback.clip->length, held ? 1.0f : playback.pitch, playback.gain,
+              playback.loop);
   if (held) sound_.SetPaused(voice, true);
 }
 

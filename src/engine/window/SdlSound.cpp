@@ -85,7 +85,8 @@ int SdlSound::Play(uint64_t voice, std::string_view clipName, double seconds, fl
     data[2 * i] = s;
     data[2 * i + 1] = s;
   }
-  Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(data), static_cast<Uint32>(frames * 2 * sizeof(Sint16)));
+  Mix_Chunk* chunk =
+      Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(data), static_cast<Uint32>(frames * 2 * sizeof(Sint16)));
   if (!chunk) {
     SDL_free(data);
     return -1;
@@ -123,8 +124,10 @@ void SdlSound::SetGain(uint64_t voice, float gain) {
 void SdlSound::SetPaused(uint64_t voice, bool paused) {
   auto it = voices_.find(voice);
   if (it == voices_.end() || it->second.channel < 0) return;
-  if (paused) Mix_Pause(it->second.channel);
-  else Mix_Resume(it->second.channel);
+  if (paused)
+    Mix_Pause(it->second.channel);
+  else
+    Mix_Resume(it->second.channel);
 }
 
 bool SdlSound::IsPlaying(uint64_t voice) const {

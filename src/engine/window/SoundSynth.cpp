@@ -102,7 +102,8 @@ Pcm Effect(SoundKind kind, int rate) {
     case SoundKind::LevelUp: {
       Builder b(rate, 0.6);
       const double notes[] = {72, 76, 79, 84};
-      for (int i = 0; i < 4; ++i) b.Tone(i * 0.1, i == 3 ? 0.3 : 0.1, MidiToHz(notes[i]), MidiToHz(notes[i]), 0.35, 3, square);
+      for (int i = 0; i < 4; ++i)
+        b.Tone(i * 0.1, i == 3 ? 0.3 : 0.1, MidiToHz(notes[i]), MidiToHz(notes[i]), 0.35, 3, square);
       return {rate, b.out};
     }
     case SoundKind::Explosion: {
@@ -138,7 +139,8 @@ Pcm Effect(SoundKind kind, int rate) {
     case SoundKind::Lose: {
       Builder b(rate, 1.0);
       const double notes[] = {67, 66, 65, 64};
-      for (int i = 0; i < 4; ++i) b.Tone(i * 0.22, i == 3 ? 0.3 : 0.22, MidiToHz(notes[i]), MidiToHz(notes[i]) * (i == 3 ? 0.9 : 1), 0.3, 2, tri);
+      for (int i = 0; i < 4; ++i)
+        b.Tone(i * 0.22, i == 3 ? 0.3 : 0.22, MidiToHz(notes[i]), MidiToHz(notes[i]) * (i == 3 ? 0.9 : 1), 0.3, 2, tri);
       return {rate, b.out};
     }
     case SoundKind::Tick: {
@@ -164,7 +166,7 @@ Pcm Music(bool battle, int rate, double seconds) {
   Builder b(rate, seconds);
   Noise noise;
   // Chord roots (midi) of the 8 bars.
-  const double homeRoots[] = {60, 57, 53, 55, 60, 57, 53, 55};  // C Am F G
+  const double homeRoots[] = {60, 57, 53, 55, 60, 57, 53, 55};    // C Am F G
   const double battleRoots[] = {57, 57, 53, 55, 57, 57, 52, 55};  // Am Am F G Am Am E G
   const double* roots = battle ? battleRoots : homeRoots;
   auto tri = [](double p) { return Triangle(p); };
@@ -173,7 +175,8 @@ Pcm Music(bool battle, int rate, double seconds) {
   for (int bar = 0; bar < totalBars; ++bar) {
     const double t0 = bar * barLen;
     const double root = roots[bar % bars];
-    const bool minor = battle ? (bar % bars != 2 && bar % bars != 3 && bar % bars != 7) : (bar % bars == 1 || bar % bars == 5);
+    const bool minor =
+        battle ? (bar % bars != 2 && bar % bars != 3 && bar % bars != 7) : (bar % bars == 1 || bar % bars == 5);
     const double third = minor ? 3 : 4;
     // Bass: eighths in battle, quarters at home.
     const int steps = battle ? 8 : 4;
@@ -214,8 +217,9 @@ SoundKind SoundKindForName(std::string_view name) {
   std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   auto has = [&](const char* word) { return n.find(word) != std::string::npos; };
   if (has("bgm") || has("music") || has("theme") || has("track")) {
-    return (has("battle") || has("game") || has("fight") || has("boss") || has("dungeon") || has("2")) ? SoundKind::MusicBattle
-                                                                                                       : SoundKind::MusicHome;
+    return (has("battle") || has("game") || has("fight") || has("boss") || has("dungeon") || has("2"))
+               ? SoundKind::MusicBattle
+               : SoundKind::MusicHome;
   }
   if (has("explo") || has("bomb") || has("blast")) return SoundKind::Explosion;
   if (has("death") || has("die") || has("dead") || has("kill")) return SoundKind::Death;

@@ -12,7 +12,22 @@ struct Pcm {
 };
 
 // The kinds of sound the game uses, chosen from a clip's name (see SoundKindForName).
-enum class SoundKind { Blip, Hit, Death, Coin, Click, LevelUp, Explosion, Shoot, Purchase, Fanfare, Lose, Tick, MusicHome, MusicBattle };
+enum class SoundKind {
+  Blip,
+  Hit,
+  Death,
+  Coin,
+  Click,
+  LevelUp,
+  Explosion,
+  Shoot,
+  Purchase,
+  Fanfare,
+  Lose,
+  Tick,
+  MusicHome,
+  MusicBattle
+};
 
 // Picks a sound for a clip name by the words it holds ("EnemyHit" -> Hit, "bgm_battle" -> MusicBattle).
 SoundKind SoundKindForName(std::string_view name);

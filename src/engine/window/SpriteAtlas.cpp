@@ -8,8 +8,9 @@
 namespace engine::window {
 
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Pixels& pixels) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.rgba.data()), pixels.width, pixels.height,
-                                                            32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.rgba.data()), pixels.width, pixels.height, 32,
+                                         pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
   SDL_FreeSurface(surface);
@@ -50,8 +51,10 @@ const SpriteTexture& SpriteAtlas::Get(std::string_view id) {
   if (!missing_.count(id)) {
     missing_.emplace(id);
     const std::string line = "sprite \"" + std::string(id) + "\" is not in the sprite sheet; drawn as a placeholder";
-    if (log_) log_->Warning(line);
-    else SDL_Log("%s", line.c_str());
+    if (log_)
+      log_->Warning(line);
+    else
+      SDL_Log("%s", line.c_str());
   }
   return placeholder_;
 }

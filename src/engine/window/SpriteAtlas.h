@@ -19,7 +19,7 @@ namespace engine::window {
 // A sprite ready to draw: its texture and the description it came from.
 struct SpriteTexture {
   SDL_Texture* texture = nullptr;
-  int width = 0;   // texture pixels
+  int width = 0;  // texture pixels
   int height = 0;
   const SpriteDef* def = nullptr;  // null for the placeholder
   float rasterScale = 1;           // texture pixels per sprite pixel
@@ -29,7 +29,8 @@ struct SpriteTexture {
 // A sprite id the sheet does not describe draws as a magenta checker and is logged once.
 class SpriteAtlas {
  public:
-  SpriteAtlas(SDL_Renderer* renderer, std::shared_ptr<const SpriteSheet> sheet, float rasterScale = 1.0f, Log* log = nullptr);
+  SpriteAtlas(SDL_Renderer* renderer, std::shared_ptr<const SpriteSheet> sheet, float rasterScale = 1.0f,
+              Log* log = nullptr);
   ~SpriteAtlas();
   SpriteAtlas(const SpriteAtlas&) = delete;
   SpriteAtlas& operator=(const SpriteAtlas&) = delete;

@@ -51,7 +51,7 @@ float SdPolygon(Vec2 p, const std::vector<Vec2>& v) {
     const float len2 = Dot(e, e);
     const Vec2 b = w - e * (len2 > 0 ? Clamp01(Dot(w, e) / len2) : 0.0f);
     d = std::min(d, Dot(b, b));
-    const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+    const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
     if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
   }
   return sign * std::sqrt(d);
@@ -78,7 +78,8 @@ struct Prepared {
 };
 
 Prepared Prepare(const ShapeDef& s, float k) {
-  Prepared p{&s, {}, s.center * k, s.size * k, s.radius * k, s.innerRadius * k, s.width * k, s.outlineWidth * k, {}, {}};
+  Prepared p{&s, {}, s.center * k, s.size * k, s.radius * k, s.innerRadius * k, s.width * k, s.outlineWidth * k,
+             {}, {}};
   using K = ShapeDef::Kind;
   if (s.kind == K::Polygon || s.kind == K::Line) {
     for (Vec2 v : s.vertices) p.vertices.push_back(v * k);
@@ -113,12 +114,18 @@ float Distance(const Prepared& p, Vec2 q) {
   }
   const Vec2 local = Rotate(q - p.center, -s.rotation);
   switch (s.kind) {
-    case K::Circle: return SdCircle(local, p.radius);
-    case K::Ellipse: return SdEllipse(local, p.size * 0.5f);
-    case K::Rect: return SdRoundRect(local, p.size * 0.5f, p.radius);
-    case K::Ring: return std::fabs(SdCircle(local, p.radius)) - p.width * 0.5f;
-    case K::Star: return SdPolygon(local, p.vertices);
-    default: return 1e9f;
+    case K::Circle:
+      return SdCircle(local, p.radius);
+    case K::Ellipse:
+      return SdEllipse(local, p.size * 0.5f);
+    case K::Rect:
+      return SdRoundRect(local, p.size * 0.5f, p.radius);
+    case K::Ring:
+      return std::fabs(SdCircle(local, p.radius)) - p.width * 0.5f;
+    case K::Star:
+      return SdPolygon(local, p.vertices);
+    default:
+      return 1e9f;
   }
 }
 
@@ -132,8 +139,10 @@ Color FillAt(const Prepared& p, Vec2 q) {
   if (s.gradient == G::None) return s.fill;
   float t = 0;
   const Vec2 ext = p.boxMax - p.boxMin;
-  if (s.gradient == G::Vertical) t = ext.y > 0 ? (q.y - p.boxMin.y) / ext.y : 0.0f;
-  else if (s.gradient == G::Horizontal) t = ext.x > 0 ? (q.x - p.boxMin.x) / ext.x : 0.0f;
+  if (s.gradient == G::Vertical)
+    t = ext.y > 0 ? (q.y - p.boxMin.y) / ext.y : 0.0f;
+  else if (s.gradient == G::Horizontal)
+    t = ext.x > 0 ? (q.x - p.boxMin.x) / ext.x : 0.0f;
   else {
     const float r = std::max(ext.x, ext.y) * 0.5f;
     t = r > 0 ? (q - p.center).Length() / r : 0.0f;

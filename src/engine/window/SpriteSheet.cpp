@@ -35,7 +35,8 @@ ShapeDef ReadShape(const DataNode& n) {
   if (s.kind == K::Polygon || s.kind == K::Line) {
     for (const DataNode& p : n["vertices"].Items()) s.vertices.push_back(ReadVec2(p));
     const size_t minimum = s.kind == K::Polygon ? 3 : 2;
-    if (s.vertices.size() < minimum) n["vertices"].Fail(s.kind == K::Polygon ? "at least 3 points" : "at least 2 points");
+    if (s.vertices.size() < minimum)
+      n["vertices"].Fail(s.kind == K::Polygon ? "at least 3 points" : "at least 2 points");
   } else {
     s.center = ReadVec2(n["center"]);
   }
@@ -50,8 +51,10 @@ ShapeDef ReadShape(const DataNode& n) {
   if (s.kind == K::Ring || s.kind == K::Line) s.width = n["width"].Float();
   s.rotation = n.Get("rotation", 0.0f);
   if (n.Has("fill")) {
-    if (n["fill"].String() == "none") s.hasFill = false;
-    else s.fill = ReadColour(n["fill"]);
+    if (n["fill"].String() == "none")
+      s.hasFill = false;
+    else
+      s.fill = ReadColour(n["fill"]);
   }
   if (n.Has("gradient")) {
     s.gradient = static_cast<ShapeDef::Gradient>(n["gradient"].Enum({"none", "vertical", "horizontal", "radial"}));

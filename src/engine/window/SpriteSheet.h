@@ -38,8 +38,8 @@ struct SpriteDef {
   std::string id;
   int width = 64;
   int height = 64;
-  Vec2 pivot{0.5f, 0.5f};      // fraction of the size, from the top left
-  float pixelsPerUnit = 100;   // world size = pixels / pixelsPerUnit
+  Vec2 pivot{0.5f, 0.5f};        // fraction of the size, from the top left
+  float pixelsPerUnit = 100;     // world size = pixels / pixelsPerUnit
   int border[4] = {0, 0, 0, 0};  // nine-slice borders in pixels: left, top, right, bottom
   std::vector<ShapeDef> shapes;
   bool Sliced() const { return border[0] || border[1] || border[2] || border[3]; }

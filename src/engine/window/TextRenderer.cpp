@@ -13,7 +13,8 @@ namespace engine::window {
 
 namespace {
 
-const char* const kFontDirs[] = {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/dejavu/", "/usr/local/share/fonts/"};
+const char* const kFontDirs[] = {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/dejavu/",
+                                 "/usr/local/share/fonts/"};
 
 std::string FindFont(const char* file) {
   if (const char* dir = std::getenv("STAGEFRONT_FONT_DIR")) {
@@ -102,8 +103,8 @@ std::vector<TextPiece> TextRenderer::Plain(const std::string& text) {
   return out;
 }
 
-std::vector<TextRenderer::Line> TextRenderer::Layout(const std::vector<TextPiece>& pieces, const TextStyle& style, int pixelSize,
-                                                     float maxWidth) {
+std::vector<TextRenderer::Line> TextRenderer::Layout(const std::vector<TextPiece>& pieces, const TextStyle& style,
+                                                     int pixelSize, float maxWidth) {
   std::vector<Line> lines(1);
   const float iconWidth = static_cast<float>(pixelSize) * 1.05f;
   auto place = [&](Token t) {
@@ -202,32 +203,39 @@ void TextRenderer::Draw(const std::vector<TextPiece>& pieces, const TextStyle& s
     lineHeight = static_cast<float>(font ? TTF_FontLineSkip(font) : px);
     float widest = 0;
     for (const Line& l : lines) widest = std::max(widest, l.width);
-    const bool fits = (box.w <= 0 || widest <= box.w + 0.5f) && (box.h <= 0 || lineHeight * static_cast<float>(lines.size()) <= box.h + 0.5f);
+    const bool fits = (box.w <= 0 || widest <= box.w + 0.5f) &&
+                      (box.h <= 0 || lineHeight * static_cast<float>(lines.size()) <= box.h + 0.5f);
     if (fits || px <= minPx) break;
   }
   const float total = lineHeight * static_cast<float>(lines.size());
   float y = box.y;
-  if (style.vAlign == 0) y = box.y + (box.h - total) * 0.5f;
-  else if (style.vAlign > 0) y = box.y + box.h - total;
+  if (style.vAlign == 0)
+    y = box.y + (box.h - total) * 0.5f;
+  else if (style.vAlign > 0)
+    y = box.y + box.h - total;
   const float iconSize = static_cast<float>(px) * 0.95f;
   const Uint8 a = static_cast<Uint8>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f);
 
   for (const Line& line : lines) {
     float x = box.x;
-    if (style.hAlign == 0) x = box.x + (box.w - line.width) * 0.5f;
-    else if (style.hAlign > 0) x = box.x + box.w - line.width;
+    if (style.hAlign == 0)
+      x = box.x + (box.w - line.width) * 0.5f;
+    else if (style.hAlign > 0)
+      x = box.x + box.w - line.width;
     for (const Token& t : line.tokens) {
       if (t.kind == TextPiece::Kind::Icon) {
         const SpriteTexture& icon = atlas_.Get(t.text);
         const float aspect = icon.height > 0 ? static_cast<float>(icon.width) / static_cast<float>(icon.height) : 1.0f;
-        SDL_FRect dst{x + (t.width - iconSize * aspect) * 0.5f, y + (lineHeight - iconSize) * 0.5f, iconSize * aspect, iconSize};
+        SDL_FRect dst{x + (t.width - iconSize * aspect) * 0.5f, y + (lineHeight - iconSize) * 0.5f, iconSize * aspect,
+                      iconSize};
         SDL_SetTextureColorMod(icon.texture, static_cast<Uint8>(t.colour.r * 255), static_cast<Uint8>(t.colour.g * 255),
                                static_cast<Uint8>(t.colour.b * 255));
         SDL_SetTextureAlphaMod(icon.texture, static_cast<Uint8>(a * std::clamp(t.colour.a, 0.0f, 1.0f)));
         SDL_RenderCopyF(renderer_, icon.texture, nullptr, &dst);
       } else if (!t.space) {
         if (const Word* w = WordTexture(t.text, px, t.bold)) {
-          SDL_FRect dst{x, y + (lineHeight - static_cast<float>(w->h)) * 0.5f, static_cast<float>(w->w), static_cast<float>(w->h)};
+          SDL_FRect dst{x, y + (lineHeight - static_cast<float>(w->h)) * 0.5f, static_cast<float>(w->w),
+                        static_cast<float>(w->h)};
           const Uint8 ta = static_cast<Uint8>(a * std::clamp(t.colour.a, 0.0f, 1.0f));
           if (style.shadow) {
             const float off = std::max(1.0f, static_cast<float>(px) / 14.0f);

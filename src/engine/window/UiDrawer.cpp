@@ -1,11 +1,130 @@
 #include "engine/window/UiDrawer.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIParticleBurst.h"
+#include "engine/ui/UISystem.h"
+#include "engine/window/SpriteAtlas.h"
+#include "engine/window/TextRenderer.h"
+
 namespace engine::window {
 
-void UiDrawer::Draw(Engine& /*engine*/, float /*width*/, float /*height*/) {
-  (void)painter_;
-  (void)atlas_;
-  (void)text_;
+namespace {
+
+float Hash01(uint32_t a, uint32_t b) {
+  uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u;
+  h ^= h >> 15;
+  h *= 0x2C1B3C6Du;
+  h ^= h >> 12;
+  return static_cast<float>(h & 0xFFFFFFu) / 16777215.0f;
+}
+
+int HAlignOf(ui::HAlign a) { return a == ui::HAlign::Left ? -1 : a == ui::HAlign::Right ? 1 : 0; }
+int VAlignOf(ui::VAlign a) { return a == ui::VAlign::Top ? -1 : a == ui::VAlign::Bottom ? 1 : 0; }
+
+}  // namespace
+
+void UiDrawer::Draw(Engine& engine, float width, float height) {
+  lastCount_ = 0;
+  auto* ui = engine.GetSystem<ui::UISystem>();
+  if (!ui) return;
+  const Vec2 screen = ui->ScreenSize();
+  if (screen.x <= 0 || screen.y <= 0) return;
+  const float fx = width / screen.x, fy = height / screen.y;
+  for (const ui::UIDrawItem& item : ui->DrawList())
+    if (item.object && item.alpha > 0) DrawItem(engine, item, fx, fy, height);
+}
+
+void UiDrawer::DrawItem(Engine& engine, const ui::UIDrawItem& item, float fx, float fy, float height) {
+  const GameObject& o = *item.object;
+  const ui::Rect& r = item.screenRect;
+  // The pose: scale and rotation about the layout, in UI screen pixels (y up), then onto the target (y down).
+  const Vec2 centreUi = item.xform.Apply(r.Center());
+  const float s = item.xform.scale;
+  const Vec2 centre{centreUi.x * fx, height - centreUi.y * fy};
+  const Vec2 size{r.Width() * s * fx, r.Height() * s * fy};
+  const ScreenRect box{centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y};
+  const float degrees = -item.xform.rotation;
+  const float canvasScale = (item.canvas ? item.canvas->ScaleFactor() : 1.0f) * s;
+
+  if (auto* image = o.GetComponent<ui::Image>(); image && image->Enabled()) {
+    Color c = image->DrawColor();
+    c.a *= item.alpha;
+    if (image->sprite.empty()) {
+      const SpriteTexture& white = atlas_.Get("white");
+      if (degrees == 0 || !white.texture)
+        painter_.FillRect(box, c);
+      else
+        painter_.Texture(white.texture, centre, size, {0.5f, 0.5f}, degrees, c);
+    } else {
+      const SpriteTexture& t = atlas_.Get(image->sprite);
+      ScreenRect dst = box;
+      if (image->preserveAspect && t.width > 0 && t.height > 0) {
+        const float aspect = static_cast<float>(t.width) / static_cast<float>(t.height);
+        if (dst.w / dst.h > aspect)
+          dst.w = dst.h * aspect;
+        else
+          dst.h = dst.w / aspect;
+        dst.x = centre.x - dst.w * 0.5f;
+        dst.y = centre.y - dst.h * 0.5f;
+      }
+      if (t.def && t.def->Sliced() && degrees == 0)
+        painter_.Sliced(t, dst, c, canvasScale * fx);
+      else
+        painter_.Sprite(t, dst, c, degrees);
+    }
+    ++lastCount_;
+  }
+
+  if (auto* burst = o.GetComponent<ui::UIParticleBurst>(); burst && burst->Enabled() && burst->IsPlaying()) {
+    const SpriteTexture& t = atlas_.Get(burst->sprite);
+    const float p = std::clamp(burst->Progress(), 0.0f, 1.0f);
+    const float travelled = 1.0f - (1.0f - p) * (1.0f - p);  // fast out, slowing down
+    const int n = std::max(0, burst->particleCount);
+    for (int i = 0; i < n; ++i) {
+      const uint32_t seed = static_cast<uint32_t>(burst->PlayCount()) * 7919u + static_cast<uint32_t>(o.Id().index);
+      const float angle = (static_cast<float>(i) + Hash01(seed, static_cast<uint32_t>(i)) * 0.8f) /
+                          static_cast<float>(std::max(1, n)) * 6.2831853f;
+      const float reach =
+          burst->spread * (0.6f + 0.4f * Hash01(seed + 1, static_cast<uint32_t>(i))) * travelled * canvasScale;
+      const Vec2 at{centre.x + std::cos(angle) * reach * fx, centre.y - std::sin(angle) * reach * fy};
+      const float sz = burst->particleSize * canvasScale * fx * (1.0f - 0.4f * p);
+      Color c = burst->color;
+      c.a *= item.alpha * (1.0f - p * p);
+      painter_.Texture(t.texture, at, {sz, sz}, {0.5f, 0.5f}, p * 180.0f * (i % 2 ? 1.0f : -1.0f), c);
+    }
+    ++lastCount_;
+  }
+
+  if (auto* text = o.GetComponent<ui::Text>(); text && text->Enabled() && !text->text.empty()) {
+    TextStyle style;
+    style.size = text->fontSize * canvasScale * fy;
+    style.colour = text->color;
+    style.bold = text->bold;
+    style.hAlign = HAlignOf(text->hAlign);
+    style.vAlign = VAlignOf(text->vAlign);
+    style.wrap = text->wrap;
+    style.shrinkToFit = text->shrinkToFit;
+    text_.Draw(ToPieces(text->Runs()), style, TextBox{box.x, box.y, box.w, box.h}, item.alpha);
+    ++lastCount_;
+  }
+
+  // A focused field shows a caret after its text, blinking on real time.
+  if (auto* field = o.GetComponent<ui::InputField>(); field && field->IsFocused()) {
+    const bool on = std::fmod(engine.time().unscaledTime(), 1.0) < 0.6;
+    if (on) {
+      const float w = std::max(2.0f, 4.0f * canvasScale * fx);
+      const float h = box.h * 0.6f;
+      painter_.FillRect({box.x + box.w - w - 10.0f * canvasScale * fx, centre.y - h * 0.5f, w, h},
+                        Color{0.15f, 0.2f, 0.35f, item.alpha});
+    }
+  }
 }
 
 }  // namespace engine::window

@@ -1,6 +1,7 @@
 #include "engine/window/WindowApp.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UISystem.h"
 #include "engine/window/FrameDrawer.h"
 #include "engine/window/SdlAudioBackend.h"
 #include "engine/window/UiInput.h"
@@ -27,13 +29,31 @@ int EngineKey(SDL_Keycode key) {
   if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
   if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
   switch (key) {
-    case SDLK_SPACE: return ' ';
-    case SDLK_ESCAPE: return 27;
-    case SDLK_RETURN: return 13;
-    case SDLK_BACKSPACE: return 8;
-    case SDLK_TAB: return 9;
-    default: return 0;
+    case SDLK_SPACE:
+      return ' ';
+    case SDLK_ESCAPE:
+      return 27;
+    case SDLK_RETURN:
+      return 13;
+    case SDLK_BACKSPACE:
+      return 8;
+    case SDLK_TAB:
+      return 9;
+    default:
+      return 0;
   }
+}
+
+// Reads the frame back before it is presented (the back buffer is undefined afterwards).
+void SaveRendererPng(SDL_Renderer* renderer, const std::string& path, Engine& engine) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return;
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0 ||
+      IMG_SavePNG(s, path.c_str()) != 0)
+    engine.log().Error("cannot write " + path + ": " + SDL_GetError());
+  SDL_FreeSurface(s);
 }
 
 }  // namespace
@@ -54,8 +74,8 @@ int RunWindowed(Engine& engine, const WindowDef& def) {
     return 1;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  SDL_Window* window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width, def.height,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width,
+                                        def.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     engine.log().Error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -82,21 +102,26 @@ int RunWindowed(Engine& engine, const WindowDef& def) {
 
   if (def.sound) {
     auto backend = std::make_unique<SdlAudioBackend>();
-    if (backend->Sound().IsOpen()) engine.System<AudioSystem>().SetBackend(std::move(backend));
-    else engine.log().Warning("no sound device; playing silently");
+    if (backend->Sound().IsOpen())
+      engine.System<AudioSystem>().SetBackend(std::move(backend));
+    else
+      engine.log().Warning("no sound device; playing silently");
   }
 
   UiInput uiInput;
+  long long frames = 0;
   engine.onRender = [&] {
     SDL_GetRendererOutputSize(renderer, &pixelW, &pixelH);
     drawer->Draw(engine, pixelW, pixelH);
+    const bool last = def.maxFrames > 0 && frames + 1 >= def.maxFrames;
+    if (!def.screenshotOnExit.empty() && (last || engine.QuitRequested()))
+      SaveRendererPng(renderer, def.screenshotOnExit, engine);
     SDL_RenderPresent(renderer);
   };
 
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
   bool minimised = false;
-  long long frames = 0;
   while (!engine.QuitRequested()) {
     SDL_Event e;
     // Window pixels to renderer pixels (high-DPI screens differ).
@@ -106,12 +131,17 @@ int RunWindowed(Engine& engine, const WindowDef& def) {
     const float sx = static_cast<float>(pixelW) / static_cast<float>(std::max(1, winW));
     const float sy = static_cast<float>(pixelH) / static_cast<float>(std::max(1, winH));
     Screen::Of(engine).SetSize(pixelW, pixelH);
+    engine.System<ui::UISystem>().SetScreenSize({static_cast<float>(pixelW), static_cast<float>(pixelH)});
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
-        case SDL_QUIT: engine.Quit(); break;
+        case SDL_QUIT:
+          engine.Quit();
+          break;
         case SDL_WINDOWEVENT:
-          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.SetApplicationPaused(true);
-          else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SetApplicationPaused(false);
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            engine.SetApplicationPaused(true);
+          else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+            engine.SetApplicationPaused(false);
           else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
             minimised = true;
             engine.SetApplicationPaused(true);
@@ -123,11 +153,14 @@ int RunWindowed(Engine& engine, const WindowDef& def) {
           if (!e.key.repeat)
             if (int k = EngineKey(e.key.keysym.sym)) engine.input().PressKey(k);
           if (e.key.keysym.sym == SDLK_BACKSPACE) uiInput.Backspace(engine);
+          if (e.key.keysym.sym == SDLK_RETURN) uiInput.Submit(engine);
           break;
         case SDL_KEYUP:
           if (int k = EngineKey(e.key.keysym.sym)) engine.input().ReleaseKey(k);
           break;
-        case SDL_TEXTINPUT: uiInput.TextTyped(engine, e.text.text); break;
+        case SDL_TEXTINPUT:
+          uiInput.TextTyped(engine, e.text.text);
+          break;
         case SDL_MOUSEMOTION: {
           const Vec2 p{static_cast<float>(e.motion.x) * sx, static_cast<float>(e.motion.y) * sy};
           engine.input().SetMousePosition({p.x, static_cast<float>(pixelH) - p.y});
@@ -148,7 +181,8 @@ int RunWindowed(Engine& engine, const WindowDef& def) {
           }
           break;
         }
-        default: break;
+        default:
+          break;
       }
     }
     if (engine.QuitRequested()) break;
@@ -166,13 +200,12 @@ int RunWindowed(Engine& engine, const WindowDef& def) {
     ++frames;
     if (def.maxFrames > 0 && frames >= def.maxFrames) break;
 
-    // Without vsync (or with a lower target than the display), hold the frame rate target.
+    // Hold the frame-rate target. With working vsync the present already waited, so nothing is
+    // left to wait; a driver that claims vsync without it (software, dummy) gets capped here.
     const int target = engine.time().targetFrameRate() > 0 ? engine.time().targetFrameRate() : 60;
-    if (!vsync || target < 60) {
-      const double budget = 1.0 / target;
-      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
-      if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
-    }
+    const double budget = 1.0 / target;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
+    if (budget - spent > (vsync ? 0.002 : 0.0)) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
   }
 
   engine.onRender = nullptr;

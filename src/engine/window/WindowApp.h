@@ -12,9 +12,10 @@ struct WindowDef {
   int width = 540;  // a portrait phone screen at half size; the UI canvas keeps its aspect
   int height = 960;
   bool vsync = true;
-  long long maxFrames = 0;     // stop after that many frames; 0 = until the window closes
-  float maxFrameTime = 0.1f;   // longer frames (a stall, a dragged window) count as this much
+  long long maxFrames = 0;    // stop after that many frames; 0 = until the window closes
+  float maxFrameTime = 0.1f;  // longer frames (a stall, a dragged window) count as this much
   bool sound = true;
+  std::string screenshotOnExit;  // a PNG of the last frame drawn, written when the loop ends
 };
 
 // True when a window can be opened: a video driver other than the dummy/offscreen ones works.

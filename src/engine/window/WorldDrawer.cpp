@@ -12,11 +12,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/RichText.h"
 #include "engine/window/Painter.h"
 #include "engine/window/ParticleLook.h"
 #include "engine/window/SpriteAtlas.h"
 #include "engine/window/TextRenderer.h"
-#include "engine/ui/RichText.h"
 
 namespace engine::window {
 
@@ -28,7 +28,8 @@ Color Lerp(Color a, Color b, float t) {
 
 }  // namespace
 
-WorldDrawer::WorldDrawer(Painter& painter, SpriteAtlas& atlas, TextRenderer& text) : painter_(painter), atlas_(atlas), text_(text) {}
+WorldDrawer::WorldDrawer(Painter& painter, SpriteAtlas& atlas, TextRenderer& text)
+    : painter_(painter), atlas_(atlas), text_(text) {}
 
 WorldDrawer::~WorldDrawer() {
   for (auto& [key, u] : uploads_)
@@ -185,8 +186,10 @@ void WorldDrawer::Draw(Engine& engine, const WorldView& view) {
     for (const FloatingText& t : texts->Texts()) items.push_back({t.settings.sortingOrder, nullptr, &t});
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
   for (const Item& item : items) {
-    if (item.renderer) DrawRenderer(engine, *item.renderer, view);
-    else DrawFloatingText(*item.text, view);
+    if (item.renderer)
+      DrawRenderer(engine, *item.renderer, view);
+    else
+      DrawFloatingText(*item.text, view);
   }
 }
 

@@ -5,9 +5,9 @@ namespace engine::window {
 
 // The orthographic view of the world onto a screen of width x height pixels (y down).
 struct WorldView {
-  Vec2 center;             // world point at the middle of the screen
-  float halfHeight = 15;   // world units from the middle to the top edge
-  float width = 540;       // screen pixels
+  Vec2 center;            // world point at the middle of the screen
+  float halfHeight = 15;  // world units from the middle to the top edge
+  float width = 540;      // screen pixels
   float height = 960;
 
   float PixelsPerUnit() const { return halfHeight > 0 ? height / (2 * halfHeight) : 1.0f; }

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL_mixer.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
@@ -26,9 +25,10 @@ double Energy(const Pcm& pcm) {
 }  // namespace
 
 TEST(SoundSynthTest, EveryKindSoundsAndHonoursAFixedLength) {
-  const SoundKind kinds[] = {SoundKind::Blip,     SoundKind::Hit,     SoundKind::Death, SoundKind::Coin,      SoundKind::Click,
-                             SoundKind::LevelUp,  SoundKind::Explosion, SoundKind::Shoot, SoundKind::Purchase, SoundKind::Fanfare,
-                             SoundKind::Lose,     SoundKind::Tick,    SoundKind::MusicHome, SoundKind::MusicBattle};
+  const SoundKind kinds[] = {SoundKind::Blip,      SoundKind::Hit,        SoundKind::Death,     SoundKind::Coin,
+                             SoundKind::Click,     SoundKind::LevelUp,    SoundKind::Explosion, SoundKind::Shoot,
+                             SoundKind::Purchase,  SoundKind::Fanfare,    SoundKind::Lose,      SoundKind::Tick,
+                             SoundKind::MusicHome, SoundKind::MusicBattle};
   for (SoundKind k : kinds) {
     const Pcm natural = Synthesize(k, 22050);
     EXPECT_GT(natural.samples.size(), 0u);
@@ -49,9 +49,10 @@ TEST(SoundSynthTest, ClipNamesPickASound) {
     const char* name;
     SoundKind kind;
   };
-  const Case cases[] = {{"EnemyHit", SoundKind::Hit},          {"enemy_death", SoundKind::Death},  {"CoinPickup", SoundKind::Coin},
-                        {"ButtonClick", SoundKind::Click},     {"LevelUp", SoundKind::LevelUp},    {"Explosion", SoundKind::Explosion},
-                        {"bgm_home", SoundKind::MusicHome},    {"BGM_Battle", SoundKind::MusicBattle}, {"whatever", SoundKind::Blip}};
+  const Case cases[] = {
+      {"EnemyHit", SoundKind::Hit},       {"enemy_death", SoundKind::Death},      {"CoinPickup", SoundKind::Coin},
+      {"ButtonClick", SoundKind::Click},  {"LevelUp", SoundKind::LevelUp},        {"Explosion", SoundKind::Explosion},
+      {"bgm_home", SoundKind::MusicHome}, {"BGM_Battle", SoundKind::MusicBattle}, {"whatever", SoundKind::Blip}};
   for (const Case& c : cases) EXPECT_EQ(SoundKindForName(c.name), c.kind) << c.name;
 }
 

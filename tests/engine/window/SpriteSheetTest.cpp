@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -34,10 +33,12 @@ SpriteDef OneShape(const std::string& shapeJson, int w = 40, int h = 40) {
 // Every sprite id the game names has a look of its own, and each draws something visible.
 TEST(SpriteSheetTest, DataSheetDescribesEveryGameSprite) {
   const SpriteSheet sheet = SpriteSheet::Load(DataDirectory());
-  const char* required[] = {"tower", "minion", "enemy_normal", "enemy_bruiser", "enemy_speeder", "boss", "hit", "death",
-                            "explosion", "orb", "coin", "ruby", "gem", "core", "key0", "key1", "arrow", "offense", "defense",
-                            "utility", "panel", "button", "slider_bg", "slider_fill", "slider_handle", "toggle_bg",
-                            "toggle_check", "input_field", "white", "spark", "smoke", "glow"};
+  const char* required[] = {
+      "tower",  "minion",    "enemy_normal", "enemy_bruiser", "enemy_speeder", "boss",         "hit",
+      "death",  "explosion", "orb",          "coin",          "ruby",          "gem",          "core",
+      "key0",   "key1",      "arrow",        "offense",       "defense",       "utility",      "panel",
+      "button", "slider_bg", "slider_fill",  "slider_handle", "toggle_bg",     "toggle_check", "input_field",
+      "white",  "spark",     "smoke",        "glow"};
   for (const char* id : required) {
     const SpriteDef* def = sheet.Find(id);
     ASSERT_NE(def, nullptr) << id;
@@ -65,7 +66,8 @@ TEST(SpriteSheetTest, BrokenEntryNamesFileAndField) {
   const Case cases[] = {
       {R"({"sprites": {"a": {"size": [8, 8], "shapes": [{"type": "circle", "center": [4, 4], "radius": 3, "fill": "red"}]}}})",
        "/sprites/a/shapes/0/fill"},
-      {R"({"sprites": {"a": {"size": [8, 8], "shapes": [{"type": "blob", "center": [4, 4]}]}}})", "/sprites/a/shapes/0/type"},
+      {R"({"sprites": {"a": {"size": [8, 8], "shapes": [{"type": "blob", "center": [4, 4]}]}}})",
+       "/sprites/a/shapes/0/type"},
       {R"({"sprites": {"a": {"size": [0, 8], "shapes": []}}})", "/sprites/a/size"},
       {R"({"sprites": {"a": {"size": [8, 8], "shapes": [{"type": "polygon", "vertices": [[0, 0], [1, 1]]}]}}})",
        "/sprites/a/shapes/0/vertices"},
@@ -84,8 +86,8 @@ TEST(SpriteSheetTest, BrokenEntryNamesFileAndField) {
 
 TEST(SpriteRasterTest, ShapesCoverTheirAreaWithSoftEdges) {
   // A red disc of radius 15 with a 3 px black outline in a 40 x 40 picture.
-  const Pixels p = RasterizeSprite(
-      OneShape(R"({"type": "circle", "center": [20, 20], "radius": 15, "fill": "#ff0000", "outline": "#000000", "outlineWidth": 3})"));
+  const Pixels p = RasterizeSprite(OneShape(
+      R"({"type": "circle", "center": [20, 20], "radius": 15, "fill": "#ff0000", "outline": "#000000", "outlineWidth": 3})"));
   EXPECT_NEAR(p.At(20, 20).r, 1.0f, 0.01f);  // centre: the fill
   EXPECT_NEAR(p.At(20, 20).a, 1.0f, 0.01f);
   EXPECT_LT(p.At(20, 6).r, 0.2f);  // just inside the rim: the outline
@@ -104,7 +106,8 @@ TEST(SpriteRasterTest, ShapesCoverTheirAreaWithSoftEdges) {
   EXPECT_LT(g.At(20, 37).r, 0.15f);
 
   // Scale 2 doubles the picture and keeps the proportions.
-  const Pixels big = RasterizeSprite(OneShape(R"({"type": "circle", "center": [20, 20], "radius": 10, "fill": "#ffffff"})"), 2.0f);
+  const Pixels big =
+      RasterizeSprite(OneShape(R"({"type": "circle", "center": [20, 20], "radius": 10, "fill": "#ffffff"})"), 2.0f);
   EXPECT_EQ(big.width, 80);
   EXPECT_GT(big.At(40, 40).a, 0.99f);
   EXPECT_EQ(big.At(40, 10).a, 0.0f);  // radius 10 at scale 2 reaches y = 20, not 10
@@ -118,7 +121,8 @@ TEST(SpriteAtlasTest, MissingSpriteIsPlaceholderLoggedOnce) {
   Log log;
   {
     auto sheet = std::make_shared<const SpriteSheet>(SpriteSheet::FromText(
-        "t.json", R"({"sprites": {"dot": {"size": [8, 8], "shapes": [{"type": "circle", "center": [4, 4], "radius": 3}]}}})"));
+        "t.json",
+        R"({"sprites": {"dot": {"size": [8, 8], "shapes": [{"type": "circle", "center": [4, 4], "radius": 3}]}}})"));
     SpriteAtlas atlas(renderer, sheet, 1.0f, &log);
     EXPECT_NE(atlas.Get("dot").def, nullptr);
     const SpriteTexture& a = atlas.Get("no_such_sprite");

@@ -1,0 +1,53 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/UIDriver.h"
+
+namespace engine::ui {
+
+// Outcome of a script: ok, or the first failed step with its line number.
+struct ScriptResult {
+  bool ok = true;
+  int line = 0;       // 1-based line of the failed step
+  std::string error;  // "<script>:<line>: <step>: <why>"
+  int stepsRun = 0;
+  explicit operator bool() const { return ok; }
+};
+
+// Runs a UI script, one step a line, through UIDriver (blank lines and lines starting with '#'
+// are skipped; a path with spaces goes in double quotes):
+//   click PATH              click a control (fails when hidden, covered or not interactable)
+//   press PATH / release PATH   hold a control down, let it go
+//   type PATH TEXT          focus an input field, type TEXT, submit
+//   wait SECONDS            step frames for that many real seconds
+//   frames N                step N frames
+//   until PATH [SECONDS]    step until the control is shown (default timeout: untilTimeout)
+//   expect PATH TEXT        the control's text (tags or plain) equals TEXT
+//   key K                   press key K for one frame (a letter, a digit)
+//   screenshot FILE         picture of the screen, by the `screenshot` callback
+// The first failing step stops the script.
+class ScriptRunner {
+ public:
+  explicit ScriptRunner(Engine& engine) : engine_(engine), driver_(engine) {}
+
+  // Writes a picture of the current frame to a file; returns false with a reason to fail the step.
+  std::function<bool(const std::string& file, std::string& error)> screenshot;
+  float untilTimeout = 10.0f;
+
+  ScriptResult RunFile(const std::string& path);
+  ScriptResult RunText(std::string_view text, std::string_view scriptName = "script");
+
+  UIDriver& Driver() { return driver_; }
+
+ private:
+  // Empty on success, else why the step failed.
+  std::string RunStep(std::string_view line);
+
+  Engine& engine_;
+  UIDriver driver_;
+};
+
+}  // namespace engine::ui

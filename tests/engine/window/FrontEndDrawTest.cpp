@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "FrontEndTestScene.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScriptRunner.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UISystem.h"
+#include "engine/window/FrameDrawer.h"
+#include "engine/window/Offscreen.h"
+#include "engine/window/UiInput.h"
+
+using namespace engine;
+using namespace engine::window;
+
+namespace {
+
+// Where screenshots of the tests go: $STAGEFRONT_SCREENSHOT_DIR, else the test temp folder.
+std::string OutPath(const std::string& file) {
+  const char* dir = std::getenv("STAGEFRONT_SCREENSHOT_DIR");
+  return (std::filesystem::path(dir ? dir : ::testing::TempDir()) / file).string();
+}
+
+float Luminance(Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
+float Distance(Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+class FrontEndDrawTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine.RegisterScene("FrontEnd", [this](Scene& s) { frontend_test::Build(s, &clicks); });
+    engine.LoadSceneNow("FrontEnd");
+    ASSERT_TRUE(offscreen.Ok()) << offscreen.Error();
+  }
+
+  // A UI object's rect in the offscreen picture's pixels (y down).
+  ScreenRect RectOf(const char* path) {
+    GameObject* o = driver.Find(path);
+    EXPECT_NE(o, nullptr) << path;
+    if (!o) return {};
+    const ui::Rect r = o->GetComponent<ui::UIRect>()->ScreenRect();
+    const Vec2 screen = engine.System<ui::UISystem>().ScreenSize();
+    const float fx = static_cast<float>(offscreen.Width()) / screen.x,
+                fy = static_cast<float>(offscreen.Height()) / screen.y;
+    return {r.min.x * fx, static_cast<float>(offscreen.Height()) - r.max.y * fy, r.Width() * fx, r.Height() * fy};
+  }
+  Color Mean(const char* path) {
+    offscreen.Render(engine);
+    return offscreen.MeanColour(RectOf(path));
+  }
+
+  Engine engine;
+  int clicks = 0;
+  OffscreenRenderer offscreen;
+  ui::UIDriver driver{engine};
+};
+
+}  // namespace
+
+// The known scene draws: world sprites, effects, lines, trail, floating text, and the UI on top.
+TEST_F(FrontEndDrawTest, TestSceneRendersToPng) {
+  engine.StepFrames(40);  // the popup's open animation (0.3 s) is over
+  const std::string png = OutPath("frontend_test_scene.png");
+  offscreen.Render(engine);
+  ASSERT_TRUE(offscreen.SavePng(png)) << offscreen.Error();
+  EXPECT_GT(std::filesystem::file_size(png), 20000u);
+
+  FrameDrawer& d = offscreen.Drawer();
+  // Ground, tower, 3 minions, 3 enemies, boss, coin, placeholder, 2 effects, beam, orb, trail, floating text.
+  EXPECT_GE(d.World().LastDrawCount(), 17);
+  EXPECT_GE(d.Ui().LastDrawCount(), 20);
+
+  // The popup shows its dark blue panel; the top bar is darker still; the ground below is green.
+  const Color panel = offscreen.MeanColour(RectOf(frontend_test::kPopup));
+  EXPECT_GT(panel.b, panel.r) << "popup panel";
+  const Color ground = offscreen.MeanColour({0, 900, 540, 40});
+  EXPECT_GT(ground.g, ground.r);
+  EXPECT_GT(ground.g, ground.b);
+
+  // The sprite nobody described is a magenta checker, logged once.
+  EXPECT_TRUE(engine.log().Contains("no_such_sprite"));
+  bool magenta = false;
+  for (int y = 0; y < 300 && !magenta; ++y)
+    for (int x = 300; x < 540 && !magenta; ++x) {
+      const Color c = offscreen.PixelAt(x, y);
+      magenta = c.r > 0.95f && c.g < 0.05f && c.b > 0.95f;
+    }
+  EXPECT_TRUE(magenta);
+}
+
+TEST_F(FrontEndDrawTest, LockedButtonLooksDifferentFromInteractable) {
+  engine.StepFrames(5);
+  const Color play = Mean(frontend_test::kPlayButton);
+  const Color locked = Mean(frontend_test::kLockedButton);
+  EXPECT_LT(Luminance(locked), Luminance(play) * 0.85f) << "a locked button is dimmed";
+
+  // Same sprite and label: once interactable it looks like the other.
+  driver.Find(frontend_test::kLockedButton)->GetComponent<ui::Button>()->interactable = true;
+  const Color unlocked = Mean(frontend_test::kLockedButton);
+  EXPECT_LT(Distance(unlocked, play), 0.06f);
+  EXPECT_GT(Distance(unlocked, locked), 0.1f);
+}
+
+// Open and close poses of the popup's animator are drawn: scaled and faded in, faded out.
+TEST_F(FrontEndDrawTest, AnimatorStatesChangeThePopupLook) {
+  GameObject* popup = driver.Find(frontend_test::kPopup);
+  const Color hidden = [&] {
+    popup->SetActive(false);
+    engine.Step();
+    const Color c = Mean(frontend_test::kPopup);
+    popup->SetActive(true);  // enters "open" from its start
+    return c;
+  }();
+  engine.Step();
+  const Color opening = Mean(frontend_test::kPopup);
+  engine.StepFrames(30);
+  const Color open = Mean(frontend_test::kPopup);
+  EXPECT_GT(Distance(open, hidden), 0.1f);
+  EXPECT_LT(Distance(opening, hidden), Distance(open, hidden) * 0.5f)
+      << "the first frame of opening is mostly transparent";
+
+  popup->GetComponent<ui::Animator>()->Play("close");
+  engine.StepFrames(30);
+  EXPECT_LT(Distance(Mean(frontend_test::kPopup), hidden), 0.05f) << "closed: faded out";
+}
+
+TEST_F(FrontEndDrawTest, ControlStatesAreDrawn) {
+  engine.StepFrames(30);
+  // The toggle's checkmark is drawn while on.
+  const Color on = Mean(frontend_test::kToggle);
+  driver.Find(frontend_test::kToggle)->GetComponent<ui::Toggle>()->SetIsOn(false);
+  const Color off = Mean(frontend_test::kToggle);
+  EXPECT_GT(on.g - on.r, off.g - off.r + 0.03f);
+
+  // The slider's green fill follows its value: compare the right part of the bar.
+  auto rightPart = [&] {
+    offscreen.Render(engine);
+    ScreenRect r = RectOf(frontend_test::kSlider);
+    r.x += r.w * 0.75f;
+    r.w *= 0.2f;
+    return offscreen.MeanColour(r);
+  };
+  ui::Slider* slider = driver.Find(frontend_test::kSlider)->GetComponent<ui::Slider>();
+  slider->SetValue(0.1f);
+  const Color low = rightPart();
+  slider->SetValue(1.0f);
+  const Color full = rightPart();
+  EXPECT_GT(full.g - low.g, 0.2f);
+}
+
+// A mouse press and release in the window goes through the UI system like the driver's clicks.
+TEST_F(FrontEndDrawTest, MouseClicksTakeTheDriversPath) {
+  engine.StepFrames(30);
+  UiInput mouse;
+  const float w = static_cast<float>(offscreen.Width()), h = static_cast<float>(offscreen.Height());
+  mouse.PointerMove(engine, {0, 0}, w, h);  // not pressed: nothing happens
+  // The window tells the UI its size; layout follows it.
+  mouse.PointerDown(engine, {1, 1}, w, h);
+  mouse.PointerUp(engine, {1, 1}, w, h);
+  ASSERT_EQ(engine.System<ui::UISystem>().ScreenSize(), (Vec2{w, h}));
+
+  auto clickAt = [&](const char* path) {
+    const Vec2 c = RectOf(path).Center();
+    mouse.PointerDown(engine, c, w, h);
+    engine.Step();
+    mouse.PointerUp(engine, c, w, h);
+  };
+  clickAt(frontend_test::kPlayButton);
+  EXPECT_EQ(clicks, 1);
+  clickAt(frontend_test::kLockedButton);
+  EXPECT_EQ(clicks, 1);
+  // The toggle flips by a click like by the driver.
+  clickAt(frontend_test::kToggle);
+  EXPECT_FALSE(driver.Find(frontend_test::kToggle)->GetComponent<ui::Toggle>()->IsOn());
+  EXPECT_TRUE(driver.Click(frontend_test::kToggle));
+  EXPECT_TRUE(driver.Find(frontend_test::kToggle)->GetComponent<ui::Toggle>()->IsOn());
+  EXPECT_TRUE(driver.Click(frontend_test::kPlayButton));
+  EXPECT_EQ(clicks, 2);
+}
+
+// The --script mode: steps through the driver, screenshots offscreen, a failed step names its line.
+TEST_F(FrontEndDrawTest, ScriptStepsAndScreenshots) {
+  ui::ScriptRunner runner(engine);
+  runner.screenshot = ScreenshotStep(offscreen, engine);
+  const std::string png = OutPath("frontend_script.png");
+  std::filesystem::remove(png);
+  const std::string script =
+      "# the popup opens by itself\n"
+      "until Canvas/Popup 2\n"
+      "frames 20\n"
+      "expect Canvas/Popup/Title Daily Reward\n"
+      "click Canvas/Bottom/PlayBtn\n"
+      "screenshot " +
+      png +
+      "\n"
+      "\n"
+      "click Canvas/Bottom/LockedBtn\n"
+      "frames 5\n";
+  const ui::ScriptResult r = runner.RunText(script, "demo.txt");
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.line, 8);
+  EXPECT_NE(r.error.find("demo.txt:8:"), std::string::npos) << r.error;
+  EXPECT_NE(r.error.find("LockedBtn"), std::string::npos) << r.error;
+  EXPECT_EQ(r.stepsRun, 5);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(std::filesystem::exists(png));
+}
