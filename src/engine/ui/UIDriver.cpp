@@ -1,0 +1,163 @@
+#include "engine/ui/UIDriver.h"
+
+#include <algorithm>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine::ui {
+
+namespace {
+bool HasControl(const GameObject& o) { return o.GetComponent<Selectable>() || o.GetComponent<PointerHandler>(); }
+
+const UIRect* RectOf(const GameObject& o) {
+  for (const GameObject* at = &o; at; at = at->Parent())
+    if (const auto* r = at->GetComponent<UIRect>()) return r;
+  return nullptr;
+}
+
+std::string Quote(std::string_view path) { return "'" + std::string(path) + "'"; }
+}  // namespace
+
+GameObject* UIDriver::Find(std::string_view path) const {
+  if (GameObject* o = engine_->PersistentScene().FindPath(path)) return o;
+  return engine_->ActiveScene().FindPath(path);
+}
+
+bool UIDriver::IsShown(std::string_view path) const {
+  const GameObject* o = Find(path);
+  if (!o || !o->ActiveInHierarchy()) return false;
+  for (const GameObject* at = o; at; at = at->Parent())
+    if (const auto* c = at->GetComponent<Canvas>(); c && !c->Enabled()) return false;
+  return true;
+}
+
+bool UIDriver::IsInteractable(std::string_view path) const {
+  const GameObject* o = Find(path);
+  const auto* s = o ? o->GetComponent<Selectable>() : nullptr;
+  return s && s->IsInteractable();
+}
+
+std::optional<Vec2> UIDriver::ScreenCentre(std::string_view path) const {
+  const GameObject* o = Find(path);
+  const UIRect* r = o ? RectOf(*o) : nullptr;
+  if (!r) return std::nullopt;
+  return r->ScreenRect().Center();
+}
+
+UIResult UIDriver::Reach(std::string_view path, const char* action, GameObject*& out, Vec2& point) const {
+  const std::string what = std::string(action) + " " + Quote(path) + ": ";
+  GameObject* o = Find(path);
+  if (!o) return UIResult::Fail(what + "no such object");
+  if (!IsShown(path)) return UIResult::Fail(what + "it is hidden");
+  if (!HasControl(*o))
+    return UIResult::Fail(what + "it is not a control (no button, toggle, slider, input or pointer handler)");
+  const auto centre = ScreenCentre(path);
+  if (!centre) return UIResult::Fail(what + "it has no rect");
+  const UIHit hit = engine_->System<UISystem>().Raycast(*centre);
+  if (hit.control != o) {
+    if (!hit) return UIResult::Fail(what + "nothing takes clicks at its centre (no raycast target)");
+    return UIResult::Fail(what + "covered by " + Quote(PathOf(*hit.graphic)));
+  }
+  if (!hit.interactable) return UIResult::Fail(what + "it is not interactable");
+  out = o;
+  point = *centre;
+  return UIResult::Ok();
+}
+
+UIResult UIDriver::Click(std::string_view path) {
+  GameObject* o = nullptr;
+  Vec2 point;
+  if (auto r = Reach(path, "click", o, point); !r) return r;
+  const ClickResult result = engine_->System<UISystem>().Click(point);
+  if (result != ClickResult::Clicked) return UIResult::Fail("click " + Quote(path) + ": " + ToString(result));
+  return UIResult::Ok();
+}
+
+UIResult UIDriver::PressHold(std::string_view path) {
+  GameObject* o = nullptr;
+  Vec2 point;
+  if (auto r = Reach(path, "press", o, point); !r) return r;
+  engine_->System<UISystem>().PointerDown(point);
+  return UIResult::Ok();
+}
+
+UIResult UIDriver::Release(std::string_view path) {
+  auto& ui = engine_->System<UISystem>();
+  GameObject* o = Find(path);
+  if (!o || ui.PressedObject() != o) return UIResult::Fail("release " + Quote(path) + ": it is not being pressed");
+  const auto centre = ScreenCentre(path);
+  ui.PointerUp(centre.value_or(Vec2{}));
+  return UIResult::Ok();
+}
+
+UIResult UIDriver::SetInput(std::string_view path, std::string_view text) {
+  GameObject* o = Find(path);
+  if (o && !o->GetComponent<InputField>())
+    return UIResult::Fail("type into " + Quote(path) + ": it is not an input field");
+  if (auto r = Click(path); !r) return r;
+  auto& ui = engine_->System<UISystem>();
+  InputField* field = ui.FocusedInput();
+  if (!field || &field->gameObject() != o)
+    return UIResult::Fail("type into " + Quote(path) + ": it did not take focus");
+  field->SetText("");
+  ui.TypeText(text);
+  ui.SubmitInput();
+  return UIResult::Ok();
+}
+
+std::optional<std::string> UIDriver::Text(std::string_view path) const {
+  const GameObject* o = Find(path);
+  if (!o) return std::nullopt;
+  if (const auto* t = o->GetComponent<ui::Text>()) return t->text;
+  if (const auto* f = o->GetComponent<InputField>()) return f->GetText();
+  if (const auto* t = o->GetComponentInChildren<ui::Text>()) return t->text;
+  return std::nullopt;
+}
+
+void UIDriver::WaitFrames(int frames) { engine_->StepFrames(frames); }
+
+void UIDriver::WaitSeconds(float realSeconds) {
+  float elapsed = 0;
+  // Same rounding as the engine's waits: summed frame times fall a few ulps short.
+  while (elapsed + 1e-5f < realSeconds && !engine_->QuitRequested()) {
+    engine_->Step();
+    elapsed += engine_->time().unscaledDeltaTime();
+  }
+}
+
+bool UIDriver::WaitUntil(const std::function<bool()>& condition, float maxSeconds) {
+  float elapsed = 0;
+  while (!condition()) {
+    if (elapsed + 1e-5f >= maxSeconds || engine_->QuitRequested()) return false;
+    engine_->Step();
+    elapsed += engine_->time().unscaledDeltaTime();
+  }
+  return true;
+}
+
+bool UIDriver::WaitUntilShown(std::string_view path, float maxSeconds) {
+  const std::string p(path);
+  return WaitUntil([&] { return IsShown(p); }, maxSeconds);
+}
+
+std::vector<std::string> UIDriver::ShownControls() const {
+  std::vector<std::string> out;
+  const auto items = engine_->System<UISystem>().DrawList();
+  for (auto it = items.rbegin(); it != items.rend(); ++it)
+    if (HasControl(*it->object)) out.push_back(PathOf(*it->object));
+  return out;
+}
+
+std::string UIDriver::PathOf(const GameObject& object) {
+  std::string path = object.Name();
+  for (const GameObject* o = object.Parent(); o; o = o->Parent()) path = o->Name() + "/" + path;
+  return path;
+}
+
+}  // namespace engine::ui
