@@ -252,6 +252,7 @@ void PhysicsSystem::ApplyMass(Rigidbody& rb) {
   b2Body* b = rb.body_;
   if (!b || b->GetType() != b2_dynamicBody) return;
   // Box2D derives mass from shape area; keep its centre and inertia spread but set the mass itself.
+  const b2Vec2 velocity = b->GetLinearVelocity();
   b->ResetMassData();
   b2MassData md;
   b->GetMassData(&md);
@@ -259,6 +260,7 @@ void PhysicsSystem::ApplyMass(Rigidbody& rb) {
   if (md.mass > 0) md.I *= mass / md.mass;
   md.mass = mass;
   b->SetMassData(&md);
+  b->SetLinearVelocity(velocity);
 }
 
 // ---------------------------------------------------------------- bodies and shapes
@@ -352,7 +354,8 @@ Collider::Geometry PhysicsSystem::GeometryOf(const Collider& c, const Rigidbody*
     const GameObject& bo = rb->gameObject();
     const float bodyAngle = AngleOf(bo);
     position = Rotate((o.Position() - bo.Position()).XY(), -bodyAngle);
-    rotation = AngleOf(o) - bodyAngle;
+    // Both angles are normalised to a turn, so their difference can jump by a full turn.
+    rotation = std::remainder(AngleOf(o) - bodyAngle, 2 * std::numbers::pi_v<float>);
   }
   Collider::Geometry g;
   const ColliderDef& d = c.def_;
@@ -404,6 +407,8 @@ void PhysicsSystem::Attach(Collider& c) {
   fd.friction = c.def_.friction;
   fd.restitution = c.def_.restitution;
   fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+  // Box2D moves the centre of mass as shapes come and go, which changes a spinning body's velocity.
+  const b2Vec2 velocity = body->GetLinearVelocity();
   c.fixture_ = body->CreateFixture(&fd);
   ++c.epoch_;
   c.pending_ = false;
@@ -412,6 +417,7 @@ void PhysicsSystem::Attach(Collider& c) {
     c.attachedTo_ = rb;
     rb->attached_.push_back(&c);
     ApplyMass(*rb);
+    body->SetLinearVelocity(velocity);
   }
 }
 
@@ -430,6 +436,7 @@ void PhysicsSystem::Detach(Collider& c, Exits& exits) {
   c.touching_.clear();
   Unregister(colliders_, c);
   b2Body* body = c.fixture_->GetBody();
+  const b2Vec2 velocity = body->GetLinearVelocity();
   body->DestroyFixture(c.fixture_);
   c.fixture_ = nullptr;
   ++c.epoch_;  // buffered calls about the old shape are stale now
@@ -441,6 +448,7 @@ void PhysicsSystem::Detach(Collider& c, Exits& exits) {
     c.attachedTo_ = nullptr;
     std::erase(rb->attached_, &c);
     ApplyMass(*rb);
+    body->SetLinearVelocity(velocity);
   }
 }
 

@@ -99,6 +99,24 @@ TEST_F(BodyTest, ChildShapesFollowTheScaleOfTheirParents) {
   EXPECT_EQ(Sorted(Take()), (Log{"Post:enter:Shape", "Shape:enter:Post"}));
 }
 
+TEST_F(BodyTest, ChildShapesOfASpinningBodyKeepTheirPairs) {
+  RigidbodyDef spinning = Dynamic();
+  spinning.fixedRotation = false;
+  spinning.angularDamping = 0;
+  GameObject& unit = engine.ActiveScene().CreateObject("Unit");
+  Rigidbody& body = unit.AddComponent<Rigidbody>(spinning);
+  GameObject& blade = engine.ActiveScene().CreateObject("Blade", &unit);
+  blade.SetLocalPosition({1, 0});
+  blade.SetRotationZ(20);
+  blade.AddComponent<Recorder>(&log);
+  blade.AddComponent<Collider>(Box(0.5f, 0.2f));
+  MakeStill("Zone", {0, 0}, Circle(3, Layers::Default, true));
+  body.SetAngularVelocity(360);
+  engine.StepFrames(150);  // two and a half turns
+  EXPECT_EQ(Sorted(Take()), (Log{"Blade:tenter:Zone", "Zone:tenter:Blade"})) << "no rebuild while it turns";
+  EXPECT_NEAR(Vec3::Distance(blade.Position(), unit.Position()), 1, 1e-4);
+}
+
 TEST_F(BodyTest, CodeMovesTeleportAndSimulationWritesBack) {
   GameObject& o = MakeBody("A", {0, 0}, Circle(0.5f));
   Rigidbody& body = *o.GetComponent<Rigidbody>();
