@@ -90,6 +90,13 @@ std::function<bool(const std::string&, std::string&)> ScreenshotStep(OffscreenRe
   };
 }
 
+ui::ScriptResult RunScriptOffscreen(Engine& engine, const std::string& scriptFile, OffscreenDef def) {
+  OffscreenRenderer renderer(def);
+  ui::ScriptRunner runner(engine);
+  runner.screenshot = ScreenshotStep(renderer, engine);
+  return runner.RunFile(scriptFile);
+}
+
 bool RenderToPng(Engine& engine, const std::string& path, OffscreenDef def) {
   OffscreenRenderer r(def);
   if (!r.Ok()) return false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math/Vec.h"
+#include "engine/ui/ScriptRunner.h"
 #include "engine/window/Painter.h"
 
 struct SDL_Surface;
@@ -55,6 +56,9 @@ class OffscreenRenderer {
 // A screenshot step for ui::ScriptRunner: draws the engine's current frame offscreen, writes it.
 std::function<bool(const std::string& file, std::string& error)> ScreenshotStep(OffscreenRenderer& renderer,
                                                                                 Engine& engine);
+
+// Runs a UI script file (see ui::ScriptRunner) on the engine, its screenshot steps drawn offscreen.
+ui::ScriptResult RunScriptOffscreen(Engine& engine, const std::string& scriptFile, OffscreenDef def = {});
 
 // One screenshot of the engine's current state, offscreen.
 bool RenderToPng(Engine& engine, const std::string& path, OffscreenDef def = {});

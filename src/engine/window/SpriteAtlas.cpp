@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/platform/Log.h"
 #include "engine/window/SpriteRaster.h"
 
@@ -42,6 +44,8 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, std::shared_ptr<const SpriteShe
 SpriteAtlas::~SpriteAtlas() {
   for (auto& [id, t] : textures_)
     if (t.texture) SDL_DestroyTexture(t.texture);
+  for (auto& [id, t] : greyTextures_)
+    if (t.texture) SDL_DestroyTexture(t.texture);
   if (placeholder_.texture) SDL_DestroyTexture(placeholder_.texture);
 }
 
@@ -57,6 +61,23 @@ const SpriteTexture& SpriteAtlas::Get(std::string_view id) {
       SDL_Log("%s", line.c_str());
   }
   return placeholder_;
+}
+
+const SpriteTexture& SpriteAtlas::GetGrey(std::string_view id) {
+  const SpriteTexture& colour = Get(id);
+  if (!colour.def) return colour;
+  auto it = greyTextures_.find(id);
+  if (it != greyTextures_.end()) return it->second;
+  Pixels pixels = RasterizeSprite(*colour.def, rasterScale_);
+  for (size_t i = 0; i + 3 < pixels.rgba.size(); i += 4) {
+    const float l = 0.2126f * pixels.rgba[i] + 0.7152f * pixels.rgba[i + 1] + 0.0722f * pixels.rgba[i + 2];
+    const auto g = static_cast<uint8_t>(std::min(255.0f, l * 0.85f + 20.0f));
+    pixels.rgba[i] = pixels.rgba[i + 1] = pixels.rgba[i + 2] = g;
+  }
+  SpriteTexture t = colour;
+  t.texture = MakeTexture(renderer_, pixels);
+  if (!t.texture) return colour;
+  return greyTextures_.emplace(std::string(id), t).first->second;
 }
 
 }  // namespace engine::window

@@ -36,6 +36,8 @@ class SpriteAtlas {
   SpriteAtlas& operator=(const SpriteAtlas&) = delete;
 
   const SpriteTexture& Get(std::string_view id);
+  // The sprite in shades of grey (locked and unavailable looks), made on first use.
+  const SpriteTexture& GetGrey(std::string_view id);
   bool Has(std::string_view id) const { return sheet_->Find(id) != nullptr; }
   const SpriteSheet& Sheet() const { return *sheet_; }
   const std::set<std::string, std::less<>>& MissingIds() const { return missing_; }
@@ -46,6 +48,7 @@ class SpriteAtlas {
   float rasterScale_;
   Log* log_;
   std::map<std::string, SpriteTexture, std::less<>> textures_;
+  std::map<std::string, SpriteTexture, std::less<>> greyTextures_;
   SpriteTexture placeholder_;
   std::set<std::string, std::less<>> missing_;
 };

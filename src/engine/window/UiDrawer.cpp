@@ -1,7 +1,9 @@
 #include "engine/window/UiDrawer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
@@ -24,6 +26,12 @@ float Hash01(uint32_t a, uint32_t b) {
   h ^= h >> 12;
   return static_cast<float>(h & 0xFFFFFFu) / 16777215.0f;
 }
+
+std::string Lower(std::string s) {
+  for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return s;
+}
+bool Has(const std::string& s, const char* word) { return s.find(word) != std::string::npos; }
 
 int HAlignOf(ui::HAlign a) { return a == ui::HAlign::Left ? -1 : a == ui::HAlign::Right ? 1 : 0; }
 int VAlignOf(ui::VAlign a) { return a == ui::VAlign::Top ? -1 : a == ui::VAlign::Bottom ? 1 : 0; }
@@ -63,7 +71,11 @@ void UiDrawer::DrawItem(Engine& engine, const ui::UIDrawItem& item, float fx, fl
       else
         painter_.Texture(white.texture, centre, size, {0.5f, 0.5f}, degrees, c);
     } else {
-      const SpriteTexture& t = atlas_.Get(image->sprite);
+      // Materials by name: a grey look for locked things, a glow drawn over the sprite.
+      const std::string mat = Lower(image->material);
+      const bool grey = Has(mat, "grey") || Has(mat, "gray") || Has(mat, "lock") || Has(mat, "disabled");
+      const bool glow = Has(mat, "glow") || Has(mat, "shine");
+      const SpriteTexture& t = grey ? atlas_.GetGrey(image->sprite) : atlas_.Get(image->sprite);
       ScreenRect dst = box;
       if (image->preserveAspect && t.width > 0 && t.height > 0) {
         const float aspect = static_cast<float>(t.width) / static_cast<float>(t.height);
@@ -78,6 +90,12 @@ void UiDrawer::DrawItem(Engine& engine, const ui::UIDrawItem& item, float fx, fl
         painter_.Sliced(t, dst, c, canvasScale * fx);
       else
         painter_.Sprite(t, dst, c, degrees);
+      if (glow) {
+        // Pulses on real time, so it shines while the game is paused too.
+        Color g = c;
+        g.a *= 0.35f + 0.25f * static_cast<float>(std::sin(engine.time().unscaledTime() * 4.0));
+        painter_.Texture(t.texture, dst.Center(), {dst.w, dst.h}, {0.5f, 0.5f}, degrees, g, false, false, true);
+      }
     }
     ++lastCount_;
   }

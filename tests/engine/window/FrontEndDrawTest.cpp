@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScriptRunner.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -154,6 +156,14 @@ TEST_F(FrontEndDrawTest, ControlStatesAreDrawn) {
   slider->SetValue(1.0f);
   const Color full = rightPart();
   EXPECT_GT(full.g - low.g, 0.2f);
+
+  // A grey material takes the colour out of an image (locked rewards).
+  auto saturation = [](Color c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); };
+  const Color green = Mean(frontend_test::kPlayButton);
+  driver.Find(frontend_test::kPlayButton)->GetComponent<ui::Image>()->material = "UIGrayscale";
+  const Color grey = Mean(frontend_test::kPlayButton);
+  EXPECT_GT(saturation(green), 0.3f);
+  EXPECT_LT(saturation(grey), 0.08f);
 }
 
 // A mouse press and release in the window goes through the UI system like the driver's clicks.
