@@ -108,6 +108,7 @@ class Enemy : public engine::Component {
   float lastRubyPayout = 0.0f;
 
  protected:
+  void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
 
@@ -119,6 +120,6 @@ class Enemy : public engine::Component {
 
  private:
   // The spawner's use count of this object, or 0 for an enemy without a spawner.
-  uint32_t CurrentUse() const;
-  bool IsCurrentUse(uint32_t use) const;
+  uint32_t CurrentUse();
+  bool IsCurrentUse(uint32_t use);
 };

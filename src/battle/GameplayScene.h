@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -10,6 +11,7 @@ class CharacterDefense;
 class CharacterMinionManager;
 class EnemySpawner;
 class ParticlePool;
+class SOUpgradeDatabase;
 
 // Field layout of the battle scene, in world units (portrait: x across, y up the field).
 namespace gameplay_field {
@@ -27,6 +29,8 @@ struct GameplaySceneDef {
   bool towerGodmode = false;   // the tower takes no damage
   bool minionGodmode = false;  // minions spawn with huge damage and hit points
   float extraLifeInvincibilityTime = 0.0f;
+  // The run stats' upgrades; null: the game's database from the asset registry.
+  std::shared_ptr<SOUpgradeDatabase> upgradeDatabase;
 };
 
 // What the builder placed, for tests and for builders that add to the scene.

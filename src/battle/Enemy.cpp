@@ -1,0 +1,301 @@
+#include "battle/Enemy.h"
+
+#include <string>
+
+#include "battle/BattleLinks.h"
+#include "battle/CharacterDefense.h"
+#include "battle/CharacterStats.h"
+#include "battle/EnemySpawner.h"
+#include "battle/ParticlePool.h"
+#include "battle/UnitHP.h"
+#include "battle/UnitStats.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Random.h"
+#include "engine/text/Format.h"
+#include "profile/PlayerManager.h"
+
+// Until the minion army lands, enemies see no minions.
+#if __has_include("battle/CharacterUnit.cpp") && __has_include("battle/CharacterMinionManager.cpp")
+#include "battle/CharacterMinionManager.h"
+#include "battle/CharacterUnit.h"
+#define ENEMY_SEES_MINIONS 1
+#else
+#define ENEMY_SEES_MINIONS 0
+#endif
+
+namespace {
+
+// Enemies with nowhere better to go walk below the tower.
+constexpr engine::Vec2 kBelowTower{0.0f, -15.0f};
+
+float StatValue(CharacterStats::Record CharacterStats::*slot, float absent) {
+  const CharacterStats* stats = CharacterStats::instance.Get();
+  if (!stats || !(stats->*slot)) return absent;
+  return (stats->*slot)->finalStat;
+}
+
+}  // namespace
+
+const Enemy::TypeRow& Enemy::TypeRowOf(EnemyType type) {
+  static const TypeRow kRows[] = {
+      // colour, scale, rubies, coins, mass, hp, move speed, damage
+      {{1.0f, 0.0f, 0.0f, 1.0f}, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f},                        // Normal
+      {{0.0f, 0.0f, 1.0f, 1.0f}, 1.4f, 3.0f, 2.0f, 20.0f, 2.0f, 0.7f, 1.0f},                       // Bruiser
+      {{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f}, 0.7f, 1.0f, 2.0f, 0.75f, 0.25f, 1.5f, 0.1f},  // Speeder
+      {{1.0f, 0.0f, 1.0f, 1.0f}, 1.8f, 5.0f, 7.0f, 100.0f, 20.0f, 0.3f, 1.0f},                     // Boss
+  };
+  const auto index = static_cast<size_t>(type);
+  return index < std::size(kRows) ? kRows[index] : kRows[0];
+}
+
+void Enemy::OnCreate() {
+  // Template references left unset are taken from the enemy's own object.
+  if (!unitHP) unitHP = GetComponent<UnitHP>();
+  if (!unitStats) unitStats = GetComponent<UnitStats>();
+  if (!_theRB) _theRB = GetComponent<engine::Rigidbody>();
+  if (!_theColl) _theColl = GetComponent<engine::Collider>();
+  // Subscribed at creation rather than on the first frame: an enemy spawned and killed within one
+  // frame (a chain lightning or an orb picks any live enemy) must still die.
+  if (auto* hp = unitHP.Get()) hp->onUnitDeath.Add(this, &Enemy::Die);
+}
+
+void Enemy::OnFirstFrame() {
+  if (auto* feedback = deathFeedback.Get())
+    deathFloatingText = feedback->gameObject().GetComponentInChildren<engine::FloatingTextPlayer>(true);
+  if (auto* feedback = damagedFeedback.Get())
+    damagedFloatingText = feedback->gameObject().GetComponentInChildren<engine::FloatingTextPlayer>(true);
+  slowAmt = 0.0f;
+}
+
+void Enemy::OnFrame() {
+  Steer();
+  ContactTick();
+  BurnTick();
+}
+
+void Enemy::Steer() {
+  engine::Rigidbody* body = _theRB.Get();
+  const UnitStats* stats = unitStats.Get();
+  if (!body || !stats) return;
+  const engine::Vec2 here = Position().XY();
+  auto toward = [&](engine::Vec2 target) { return (target - here).Normalized(); };
+
+  if (const EnemySpawner* owner = spawner.Get(); owner && owner->isBlackHoleActive()) {
+    // The pull wins over everything, knockback included.
+    if (const engine::GameObject* hole = owner->blackholeObject.Get()) {
+      body->SetVelocity(toward(hole->Position().XY()) * 2.0f);
+      return;
+    }
+  }
+  const float speed = stats->GetFinalMoveSpd() * (1.0f - slowAmt);
+#if ENEMY_SEES_MINIONS
+  const CharacterMinionManager* army = CharacterMinionManager::instance.Get();
+  CharacterUnit* front = army ? army->closestUnit.Get() : nullptr;
+  if (front && front->gameObject().ActiveInHierarchy() &&
+      (enemyType == EnemyType::Normal || enemyType == EnemyType::Bruiser)) {
+    if (!isKnockedBack) {
+      targetedUnit = front;
+      body->SetVelocity(toward(front->Position().XY()) * speed);
+    }
+  } else
+#endif
+      if (!isKnockedBack) {
+    body->SetVelocity(toward(kBelowTower) * speed);
+  }
+}
+
+void Enemy::ContactTick() {
+  hitCounter += GetEngine().time().deltaTime();
+  if (hitCounter < 0.5f) return;
+  const float dmg = unitStats ? unitStats->dmg * 0.5f : 0.0f;
+  onDamageEnemy.Invoke(dmg);
+  if (auto* tower = characterDefense.Get()) tower->DamageTower(dmg, this);
+  hitCounter = 0.0f;
+}
+
+void Enemy::BurnTick() {
+  if (burnAmt <= 0.0f) return;
+  if (auto* particles = _burningParticleSystem.Get(); particles && !particles->IsPlaying()) {
+    particles->gameObject().SetRotationZ(0.0f);
+    particles->Play();
+  }
+  burnCounter += GetEngine().time().deltaTime();
+  if (burnCounter >= 1.0f) {
+    TakeDamage(burnAmt);
+    burnCounter = 0.0f;
+  }
+}
+
+void Enemy::TakeDamage(float damage) {
+  UnitHP* hp = unitHP ? unitHP.Get() : GetComponent<UnitHP>();
+  if (!hp) return;
+  if (damage < hp->GetCurrHP())
+    if (ParticlePool* pools = ParticlePool::instance.Get())
+      ParticlePool::PlayAt(pools->enemyHitParticlePool(), Position().XY());
+  hp->TakeDamage(damage);
+}
+
+void Enemy::SetEnemy(EnemyType type, const FinalEnemyStats& enemyStats) {
+  if (!unitHP) unitHP = GetComponent<UnitHP>();
+  if (!unitStats) unitStats = GetComponent<UnitStats>();
+  if (!_theRB) _theRB = GetComponent<engine::Rigidbody>();
+  if (!_theColl) _theColl = GetComponent<engine::Collider>();
+
+  onDamageEnemy.Clear();
+  isDead = false;
+  isGoldenBuffed = false;
+  isDecayingFog = false;
+  // A knockback cut short by the previous life's return to the pool must not carry over.
+  isKnockedBack = false;
+  if (auto* glow = _goldenedGlowSprite.Get()) glow->visible = false;
+  if (auto* golden = _goldenedParticle.Get()) golden->Stop();
+  if (auto* fog = _decayingFogParticles.Get()) fog->Stop();
+  burnAmt = 0.0f;
+  if (auto* burning = _burningParticleSystem.Get()) burning->Pause();
+
+  enemyType = type;
+
+  if (auto* collider = _theColl.Get()) collider->SetEnabled(true);
+  hitCounter = 0.5f;  // the first contact tick comes on the first frame
+  slowAmt = 0.0f;
+  const TypeRow& row = TypeRowOf(type);
+  if (auto* renderer = _theRenderer.Get()) renderer->color = row.color;
+  gameObject().SetLocalScale(row.scale);
+  rubyGain = row.rubyGain;
+  coinGain = row.coinGain;
+  if (auto* body = _theRB.Get()) {
+    body->SetMass(row.mass);
+    body->SetVelocity({});
+  }
+  if (auto* stats = unitStats.Get())
+    stats->SetStats(enemyStats.dmg * row.damageFactor, enemyStats.moveSpd * row.moveSpeedFactor);
+  if (auto* hp = unitHP.Get()) hp->SetStats(enemyStats.hp * row.hpFactor);
+
+  if (EnemySpawner* owner = spawner.Get()) {
+    if (type == EnemyType::Boss) owner->AddBoss(*this);
+    if (owner->isDecayingFogActive) SetDecayingFog(owner->decayingFogDamage);
+  }
+}
+
+void Enemy::Die() {
+  if (isDead) return;
+  StartSequence(DieSequence());
+}
+
+engine::Sequence Enemy::DieSequence() {
+  isDead = true;
+  const engine::Vec2 here = Position().XY();
+  if (ParticlePool* pools = ParticlePool::instance.Get()) ParticlePool::PlayAt(pools->enemyDeathParticlePool(), here);
+
+#if ENEMY_SEES_MINIONS
+  if (CharacterMinionManager* army = CharacterMinionManager::instance.Get(); army && army->hasNecromancyMinion)
+    army->CheckNecromancyMinion(here, unitHP ? unitHP->maxHP : 0.0f, unitStats ? unitStats->dmg : 0.0f);
+#endif
+
+  // Parts that are absent count as a factor of 1.
+  const float rubyBoost = BattleLinks::runRubyBoost ? BattleLinks::runRubyBoost() : 1.0f;
+  const PlayerManager* profile = PlayerManager::instance.Get();
+  const float rubyBonus = profile ? profile->GetTotalRubyBonus() : 1.0f;
+  float rubies = rubyGain * StatValue(&CharacterStats::finalRubyGain, 1.0f) * rubyBoost * rubyBonus;
+  float coins = coinGain * StatValue(&CharacterStats::finalCoinGain, 1.0f);
+  if (isGoldenBuffed) {
+    coins *= goldenCoinBonus;
+    rubies *= goldenRubyBonus;
+  }
+  lastCoinPayout = coins;
+  lastRubyPayout = rubies;
+
+  std::string text = "<sprite=0>+" + engine::FormatPattern(coins, "0.##");
+  if (rubies > 0.0f) {
+    text += "<br><sprite=2>+" + engine::FormatPattern(rubies, "0.##");
+    FireEvent(onGameplayRubyGain, engine::Box(rubies));
+  }
+  if (!deathFloatingText && deathFeedback)
+    deathFloatingText = deathFeedback->gameObject().GetComponentInChildren<engine::FloatingTextPlayer>(true);
+  if (auto* floating = deathFloatingText.Get()) floating->SetText(text);
+  FireEvent(onGameplayCoinGain, engine::Box(coins));
+  if (auto* feedback = deathFeedback.Get()) feedback->Play();
+
+  // Far outside the field for the rest of the frame.
+  auto& random = engine::Random::Global();
+  const int x = random.Range(-100, 100);
+  const int y = random.Range(20, 150);
+  gameObject().SetPosition({static_cast<float>(x), static_cast<float>(y), 0.0f});
+
+  const uint32_t use = CurrentUse();
+  co_await engine::WaitEndOfFrame{};
+
+  if (EnemySpawner* owner = spawner.Get()) {
+    if (IsCurrentUse(use)) owner->enemyMobPool().Release(*this);
+  } else {
+    gameObject().SetActive(false);
+  }
+  FireEvent(onEnemyKilled);
+}
+
+void Enemy::ApplyKnockback(float knockbackStrength) {
+  if (!gameObject().ActiveInHierarchy()) return;
+  StartSequence(KnockbackSequence(knockbackStrength));
+}
+
+engine::Sequence Enemy::KnockbackSequence(float knockbackStrength) {
+  isKnockedBack = true;
+  if (auto* body = _theRB.Get()) body->AddImpulse({0.0f, knockbackStrength});
+  const uint32_t use = CurrentUse();
+  co_await engine::WaitSeconds{0.1f};
+  if (IsCurrentUse(use)) isKnockedBack = false;
+}
+
+uint32_t Enemy::CurrentUse() {
+  EnemySpawner* owner = spawner.Get();
+  return owner ? owner->enemyMobPool().Generation(*this) : 0;
+}
+
+bool Enemy::IsCurrentUse(uint32_t use) {
+  EnemySpawner* owner = spawner.Get();
+  if (!owner) return true;
+  return owner->enemyMobPool().IsCurrentUse(engine::Ref<Enemy>(this), use);
+}
+
+void Enemy::SetGoldenMinionBuff(float coinBonus, float rubyBonus) {
+  isGoldenBuffed = true;
+  goldenCoinBonus = coinBonus;
+  goldenRubyBonus = rubyBonus;
+  if (auto* glow = _goldenedGlowSprite.Get()) glow->visible = true;
+  if (auto* golden = _goldenedParticle.Get()) golden->Play();
+}
+
+void Enemy::SetDecayingFog(float damage) {
+  decayingFogDamage = damage;
+  if (auto* fog = _decayingFogParticles.Get()) fog->Play();
+  isDecayingFog = true;
+}
+
+void Enemy::OnDamageAllEnemies(const engine::Box& data) {
+  if (const float* damage = data.As<float>()) TakeDamage(*damage);
+}
+
+void Enemy::TakeDamageByMaxHP(float percent) {
+  if (const UnitHP* hp = unitHP.Get()) TakeDamage(percent * hp->GetCurrHP());
+}
+
+float Enemy::GetFinalDamage() const { return unitStats ? unitStats->dmg : 0.0f; }
+
+void Enemy::SetManager(EnemySpawner* newSpawner) { spawner = newSpawner; }
+
+void Enemy::OnContactEnter(engine::Collider& other) {
+  engine::GameObject& object = other.gameObject();
+#if ENEMY_SEES_MINIONS
+  if (auto* unit = object.GetComponent<CharacterUnit>()) unit->onDamageEnemy.Add(this, &Enemy::TakeDamage);
+#endif
+  if (auto* tower = object.GetComponentInParent<CharacterDefense>(true)) characterDefense = tower;
+}
+
+void Enemy::OnContactExit(engine::Collider& other) {
+  engine::GameObject& object = other.gameObject();
+#if ENEMY_SEES_MINIONS
+  if (auto* unit = object.GetComponent<CharacterUnit>()) unit->onDamageEnemy.Remove(this, &Enemy::TakeDamage);
+#endif
+  if (auto* tower = object.GetComponentInParent<CharacterDefense>(true); tower && characterDefense == tower)
+    characterDefense.Reset();
+}

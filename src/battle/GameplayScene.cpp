@@ -1,0 +1,253 @@
+#include "battle/GameplayScene.h"
+
+#include "battle/ChainLightningTrail.h"
+#include "battle/CharacterDefense.h"
+#include "battle/CharacterStats.h"
+#include "battle/Enemy.h"
+#include "battle/EnemySpawner.h"
+#include "battle/ParticlePool.h"
+#include "battle/ParticleToPool.h"
+#include "battle/UnitDeathExplosion.h"
+#include "battle/UnitHP.h"
+#include "battle/UnitOrbShot.h"
+#include "battle/UnitStats.h"
+#include "core/EventWiring.h"
+#include "core/GameEvent.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+
+namespace {
+
+using namespace gameplay_field;
+
+engine::ColliderDef Circle(float radius, int layer, bool trigger = false) {
+  engine::ColliderDef def;
+  def.shape = engine::ColliderShape::Circle;
+  def.radius = radius;
+  def.layer = layer;
+  def.isTrigger = trigger;
+  def.friction = 0.0f;
+  return def;
+}
+
+engine::ColliderDef Box(engine::Vec2 size, int layer) {
+  engine::ColliderDef def;
+  def.shape = engine::ColliderShape::Box;
+  def.size = size;
+  def.layer = layer;
+  def.friction = 0.0f;
+  return def;
+}
+
+engine::RigidbodyDef UnitBody(float mass) {
+  engine::RigidbodyDef def;
+  def.type = engine::BodyType::Dynamic;
+  def.mass = mass;
+  def.fixedRotation = true;
+  return def;
+}
+
+engine::ParticleEffectDef Burst(float duration, engine::Color color, int count) {
+  engine::ParticleEffectDef def;
+  def.duration = duration;
+  def.playOnEnable = false;
+  def.color = color;
+  def.count = count;
+  return def;
+}
+
+engine::ParticleEffectDef Looping(engine::Color color) {
+  engine::ParticleEffectDef def;
+  def.loop = true;
+  def.playOnEnable = false;
+  def.color = color;
+  return def;
+}
+
+engine::ParticleEffect& Effect(engine::Scene& scene, engine::GameObject& parent, const char* name,
+                               const engine::ParticleEffectDef& def) {
+  return scene.CreateObject(name, &parent).AddComponent<engine::ParticleEffect>(def);
+}
+
+// ---- templates ----
+
+engine::GameObject& MakeEnemy(engine::Scene& scene) {
+  auto& root = scene.CreateObject("Enemy");
+  auto& body = root.AddComponent<engine::Rigidbody>(UnitBody(1.0f));
+  auto& collider = root.AddComponent<engine::Collider>(Circle(kEnemyRadius, engine::Layers::Enemy));
+  auto& renderer = root.AddComponent<engine::SpriteRenderer>("enemy", engine::Color{1, 0, 0, 1}, 10);
+  auto& hp = root.AddComponent<UnitHP>();
+  auto& stats = root.AddComponent<UnitStats>();
+  auto& enemy = root.AddComponent<Enemy>();
+  enemy.unitHP = &hp;
+  enemy.unitStats = &stats;
+  enemy._theRB = &body;
+  enemy._theColl = &collider;
+  enemy._theRenderer = &renderer;
+  enemy._burningParticleSystem = &Effect(scene, root, "Burning", Looping({1.0f, 0.45f, 0.1f, 1.0f}));
+  enemy._goldenedParticle = &Effect(scene, root, "Golden", Looping({1.0f, 0.85f, 0.2f, 1.0f}));
+  auto& glow = scene.CreateObject("GoldenGlow", &root).AddComponent<engine::SpriteRenderer>("enemy_glow");
+  glow.visible = false;
+  glow.sortingOrder = 9;
+  enemy._goldenedGlowSprite = &glow;
+  enemy._decayingFogParticles = &Effect(scene, root, "Fog", Looping({0.4f, 0.8f, 0.3f, 1.0f}));
+  engine::FloatingTextDef payout;
+  payout.color = {1.0f, 0.9f, 0.3f, 1.0f};
+  auto& deathText = scene.CreateObject("DeathText", &root).AddComponent<engine::FloatingTextPlayer>(payout);
+  enemy.deathFeedback = &deathText;
+  auto& damagedText = scene.CreateObject("DamagedText", &root).AddComponent<engine::FloatingTextPlayer>();
+  enemy.damagedFeedback = &damagedText;
+  engine::Engine& e = scene.GetEngine();
+  enemy.onGameplayCoinGain = GameEvent::Get(e, "onGameplayCoinGain");
+  enemy.onGameplayRubyGain = GameEvent::Get(e, "onGameplayRubyGain");
+  enemy.onEnemyKilled = GameEvent::Get(e, "onEnemyKilled");
+  // Every enemy answers the fog ticks itself, while it is switched on.
+  Wire(root, GameEvent::Get(e, "onDamageAllEnemies"), &enemy, &Enemy::OnDamageAllEnemies);
+  return root;
+}
+
+ObjectTemplate ParticleTemplate(const char* name, engine::ParticleEffectDef def) {
+  return [name, def](engine::Scene& scene) -> engine::GameObject& {
+    auto& root = scene.CreateObject(name);
+    auto& effect = root.AddComponent<engine::ParticleEffect>(def);
+    root.AddComponent<ParticleToPool>()._theParticleSystem = &effect;
+    return root;
+  };
+}
+
+engine::GameObject& MakeDeathExplosion(engine::Scene& scene) {
+  auto& root = scene.CreateObject("DeathExplosion");
+  auto& effect = root.AddComponent<engine::ParticleEffect>(Burst(0.6f, {1.0f, 0.5f, 0.1f, 1.0f}, 24));
+  root.AddComponent<ParticleToPool>()._theParticleSystem = &effect;
+  root.AddComponent<engine::Collider>(Circle(0.5f, engine::Layers::EnemyDetectTrigger, true));
+  root.AddComponent<UnitDeathExplosion>();
+  return root;
+}
+
+engine::GameObject& MakeChainLightningTrail(engine::Scene& scene) {
+  auto& root = scene.CreateObject("ChainLightningTrail");
+  auto& trail = root.AddComponent<engine::TrailRenderer>();
+  trail.time = 0.3f;
+  trail.startWidth = 0.15f;
+  trail.startColor = {0.6f, 0.8f, 1.0f, 1.0f};
+  trail.endColor = {0.6f, 0.8f, 1.0f, 0.0f};
+  root.AddComponent<ChainLightningTrail>();
+  return root;
+}
+
+engine::GameObject& MakeOrb(engine::Scene& scene) {
+  auto& root = scene.CreateObject("UnitOrbShot");
+  root.AddComponent<engine::SpriteRenderer>("orb", engine::Color{0.5f, 0.9f, 1.0f, 1.0f}, 20);
+  auto& trail = root.AddComponent<engine::TrailRenderer>();
+  trail.time = 0.25f;
+  trail.startWidth = 0.12f;
+  auto& orb = root.AddComponent<UnitOrbShot>();
+  orb._trailRenderer = &trail;
+  return root;
+}
+
+// ---- scene parts ----
+
+CharacterDefense& PlaceTower(engine::Scene& scene, CharacterStats& stats, const GameplaySceneDef& def) {
+  auto& root = scene.CreateObject("Tower");
+  root.SetPosition(kTowerPos);
+  CharacterDefense::Def towerDef;
+  towerDef.isGodmodeTesting = def.towerGodmode;
+  towerDef.extraLifeInvincibilityTime = def.extraLifeInvincibilityTime;
+  auto& tower = root.AddComponent<CharacterDefense>(towerDef);
+  tower.characterStats = &stats;
+  // The visible tower carries the contact shape; the particles stay on when it is switched off.
+  auto& body = scene.CreateObject("TowerObject", &root);
+  body.SetLocalPosition({});
+  tower.factorySpriteRenderer = &body.AddComponent<engine::SpriteRenderer>("factory", engine::Color::White(), 5);
+  body.AddComponent<engine::Collider>(Box(kTowerSize, engine::Layers::Tower));
+  tower.towerObject = &body;
+  auto& shield = scene.CreateObject("Shield", &body);
+  tower.shieldSpriteRenderer = &shield.AddComponent<engine::SpriteRenderer>("shield", tower.normalColor, 6);
+  tower.hitParticle = &Effect(scene, root, "HitParticle", Burst(0.3f, {1.0f, 0.3f, 0.2f, 1.0f}, 8));
+  tower.deathParticle = &Effect(scene, root, "DeathParticle", Burst(1.2f, {1.0f, 0.6f, 0.2f, 1.0f}, 40));
+  engine::Engine& e = scene.GetEngine();
+  tower.onTowerHPChanged = GameEvent::Get(e, "onTowerHPChanged");
+  tower.onTowerDeath = GameEvent::Get(e, "onTowerDeath");
+  return tower;
+}
+
+void PlaceWalls(engine::Scene& scene) {
+  for (float side : {-1.0f, 1.0f}) {
+    auto& wall = scene.CreateObject(side < 0 ? "LeftWall" : "RightWall");
+    wall.SetPosition({side * (kWallX + 0.5f), 0.0f});
+    wall.AddComponent<engine::Collider>(Box({1.0f, 60.0f}, engine::Layers::Wall));
+  }
+}
+
+ParticlePool& PlaceParticlePool(engine::Scene& scene) {
+  ParticlePool::Def def;
+  def.enemyHitParticlePrefab = ParticleTemplate("EnemyHitParticle", Burst(0.25f, {1.0f, 1.0f, 1.0f, 1.0f}, 6));
+  def.enemyDeathParticlePrefab = ParticleTemplate("EnemyDeathParticle", Burst(0.5f, {1.0f, 0.2f, 0.2f, 1.0f}, 16));
+  def.unitDeathParticlePrefab = ParticleTemplate("UnitDeathParticle", Burst(0.5f, {0.4f, 0.7f, 1.0f, 1.0f}, 16));
+  def.unitDeathExplosionPrefab = MakeDeathExplosion;
+  def.chainLightningParticle = MakeChainLightningTrail;
+  def.unitOrbShotPrefab = MakeOrb;
+  return scene.CreateObject("ParticlePool").AddComponent<ParticlePool>(std::move(def));
+}
+
+EnemySpawner& PlaceSpawner(engine::Scene& scene) {
+  EnemySpawner::Def def;
+  def.enemySprites = {"enemy_0", "enemy_1", "enemy_2"};
+  def.enemyPrefab = MakeEnemy;
+  auto& spawner = scene.CreateObject("EnemySpawner").AddComponent<EnemySpawner>(std::move(def));
+  spawner.onDamageAllEnemies = GameEvent::Get(scene.GetEngine(), "onDamageAllEnemies");
+  return spawner;
+}
+
+}  // namespace
+
+void SetBattleCollisionMatrix(engine::Engine& engine) {
+  namespace L = engine::Layers;
+  auto& physics = engine.System<engine::PhysicsSystem>();
+  // Only the named battle layers are set; the default layer and free layers keep colliding with all.
+  for (int a = L::Minion; a <= L::MinionDetectTrigger; ++a)
+    for (int b = a; b <= L::MinionDetectTrigger; ++b) physics.SetLayersCollide(a, b, false);
+  const std::pair<int, int> pairs[] = {
+      {L::Minion, L::Minion},
+      {L::Minion, L::Enemy},
+      {L::Enemy, L::Enemy},
+      {L::Enemy, L::Tower},
+      {L::Minion, L::Wall},
+      {L::Enemy, L::Wall},
+      {L::Minion, L::Barrier},
+      {L::EnemyDetectTrigger, L::Enemy},
+      {L::MinionDetectTrigger, L::Minion},
+  };
+  for (const auto& [a, b] : pairs) physics.SetLayersCollide(a, b, true);
+}
+
+GameplaySceneObjects BuildGameplayScene(engine::Scene& scene, const GameplaySceneDef& def) {
+  SetBattleCollisionMatrix(scene.GetEngine());
+  GameplaySceneObjects out;
+
+  // The run stats come first: every battle component reads them from its creation on.
+  auto& stats =
+      scene.CreateObject("CharacterStats").AddComponent<CharacterStats>(CharacterStats::Def{def.upgradeDatabase});
+  out.stats = &stats;
+
+  out.particles = &PlaceParticlePool(scene);
+  out.tower = &PlaceTower(scene, stats, def);
+  out.spawner = &PlaceSpawner(scene);
+  PlaceWalls(scene);
+
+  // Stage announcement -> tower's care package. The run controller's other listeners (stage
+  // manager, stage text, run wallet) are to be wired before this one, the in-run upgrade panel's after.
+  auto& wiring = scene.CreateObject("TowerWiring");
+  Wire(wiring, GameEvent::Get(scene.GetEngine(), "onStageNumIncreased"), out.tower.Get(),
+       &CharacterDefense::OnStageIncreased);
+  return out;
+}
+
+void RegisterGameplayScene(engine::Engine& engine, GameplaySceneDef def) {
+  engine.RegisterScene("GameplayScene", [def](engine::Scene& scene) { BuildGameplayScene(scene, def); });
+}
