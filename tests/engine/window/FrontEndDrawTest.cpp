@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIDriver.h"
+#include "engine/ui/UIParticleBurst.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UISystem.h"
 #include "engine/window/FrameDrawer.h"
@@ -156,6 +157,23 @@ TEST_F(FrontEndDrawTest, ControlStatesAreDrawn) {
   slider->SetValue(1.0f);
   const Color full = rightPart();
   EXPECT_GT(full.g - low.g, 0.2f);
+
+  // A particle burst draws while it plays, then is gone.
+  auto burstArea = [&] {
+    offscreen.Render(engine);
+    ScreenRect r = RectOf(frontend_test::kGemBurst);
+    return offscreen.MeanColour({r.x - r.w, r.y, r.w * 3, r.h * 1.5f});
+  };
+  const Color before = burstArea();
+  const int drawn = offscreen.Drawer().Ui().LastDrawCount();
+  driver.Find(frontend_test::kGemBurst)->GetComponent<ui::UIParticleBurst>()->Play();
+  engine.StepFrames(6);
+  const Color bursting = burstArea();
+  offscreen.SavePng(OutPath("frontend_burst.png"));
+  EXPECT_EQ(offscreen.Drawer().Ui().LastDrawCount(), drawn + 1);
+  EXPECT_GT(bursting.g - before.g, 0.02f) << "green gems fly out";
+  engine.StepFrames(60);
+  EXPECT_LT(Distance(burstArea(), before), 0.01f);
 
   // A grey material takes the colour out of an image (locked rewards).
   auto saturation = [](Color c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); };

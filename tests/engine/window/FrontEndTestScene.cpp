@@ -17,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UIParticleBurst.h"
 #include "engine/ui/UIRect.h"
 
 using namespace engine;
@@ -151,6 +152,9 @@ void Build(Scene& scene, int* clicks) {
   top.AddComponent<Image>("panel_dark");
   Label(scene, top, "Currencies", "<sprite=0> 1,250    <sprite=1> 40    <sprite=2> 12    <sprite name=\"core\"> 5", 52,
         Fill(16));
+  // A gem burst over the gem count, as a claimed quest plays it.
+  GameObject& gems = Node(scene, "GemBurst", &top, Anchored(anchor::Center, 100, 100, -60, 0));
+  gems.AddComponent<UIParticleBurst>().sprite = "gem";
 
   GameObject& bottom = Node(scene, "Bottom", &canvasObject, BottomStrip(220, 40));
   Button& play = MakeButton(scene, bottom, "PlayBtn", "button_green", "PLAY", Anchored(anchor::Left, 360, 170, 50, 0));

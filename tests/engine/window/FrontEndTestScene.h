@@ -10,6 +10,7 @@ inline constexpr const char* kLockedButton = "Canvas/Bottom/LockedBtn";
 inline constexpr const char* kToggle = "Canvas/Popup/MusicToggle";
 inline constexpr const char* kSlider = "Canvas/Popup/Progress";
 inline constexpr const char* kRichText = "Canvas/Popup/Body";
+inline constexpr const char* kGemBurst = "Canvas/TopBar/GemBurst";
 
 // A known scene with one of everything the front end draws: the tower, minions, three enemy types
 // and the boss; a looping explosion effect, a hit burst, a beam line and a trail; a floating text;
