@@ -1,6 +1,8 @@
 #include "profile/ProfileRoot.h"
 
 #include "battle/SOStageData.h"
+#include "core/GameEvent.h"
+#include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
 #include "profile/PlayerSettingsManager.h"
 #include "profile/PlayerTrackedStats.h"
@@ -24,6 +26,12 @@ engine::GameObject& BuildProfileRoot(engine::Scene& scene) {
 
   // 4. The other managers go here, in any order: currency, upgrades, cards, skins, quests,
   //    dungeons, boss challenge, battle goals. Set their references on `player` as above.
+  auto& wallet = root.AddComponent<PlayerCurrencyManager>();
+  engine::Engine& engine = scene.GetEngine();
+  wallet.onRubiesRewarded = GameEvent::Get(engine, "onRubiesRewarded");
+  wallet.onGemsRewarded = GameEvent::Get(engine, "onGemsRewarded");
+  wallet.onCoresRewarded = GameEvent::Get(engine, "onCoresRewarded");
+  player.playerCurrencyManager = &wallet;
   auto& upgrades = root.AddComponent<PlayerUpgradesManager>(
       PlayerUpgradesManager::Def{scene.GetEngine().assets().Find<SOUpgradeDatabase>(SOUpgradeDatabase::kAssetId)});
   player.playerUpgradesManager = &upgrades;

@@ -1,0 +1,73 @@
+#include "battle/GameplayManager.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/math/Numeric.h"
+#include "engine/platform/Log.h"
+#include "engine/save/SaveStore.h"
+#include "profile/PlayerManager.h"
+#include "profile/ProfileKeys.h"
+
+engine::Ref<GameplayManager> GameplayManager::instance;
+
+void GameplayManager::OnCreate() {
+  instance = this;
+  engine::Engine& engine = GetEngine();
+  engine.time().SetTargetFrameRate(kTargetFrameRate);
+  if (!currStageData_) currStageData_ = engine.assets().Find<SOStageData>(kMainStageTableID);
+
+  // Without the profile root (a battle scene opened on its own) the run starts at stage 1.
+  const PlayerManager* profile = PlayerManager::instance.Get();
+  isResumedRun_ = profile && profile->isLoadingRun;
+  stageNum_ = isResumedRun_ ? engine.save().Load(kMidRunStageNumKey, 1) : 1;
+  // A saved stage below 1 can only come from a broken save; the run would start before its table.
+  if (stageNum_ < 1) stageNum_ = 1;
+}
+
+void GameplayManager::OnFirstFrame() {
+  // The run stats, the run wallet and this controller read the flag at creation; clearing it now
+  // keeps a later run of this launch (a retry) from restoring the state of this one.
+  if (PlayerManager* profile = PlayerManager::instance.Get()) {
+    profile->SetIsLoadingRun(false);
+    ApplyCards();
+  }
+  isAnnouncingSavedStage_ = isResumedRun_;
+  FireEvent(onStageNumIncreased, engine::Box(stageNum_));
+  isAnnouncingSavedStage_ = false;
+}
+
+void GameplayManager::ApplyCards() {
+  // The card collection and the card database join the game in a later build: then each equipped
+  // card's object is made under cardObjectsContainer and uses its actions at the card's level.
+}
+
+void GameplayManager::IncreaseStage() {
+  stageNum_ = engine::SaturatingAdd(stageNum_, 1);
+  FireEvent(onStageNumIncreased, engine::Box(stageNum_));
+  SaveRunProgress();
+}
+
+void GameplayManager::SaveRunProgress() {
+  if (const PlayerManager* profile = PlayerManager::instance.Get(); profile && !profile->isMidRun) return;
+  engine::SaveStore& store = GetEngine().save();
+  try {
+    engine::SaveStore::Batch batch(store);
+    store.Save(kMidRunStageNumKey, stageNum_);
+    FireEvent(onRunProgressSave);
+  } catch (const engine::SaveError& error) {
+    // The batch rolled back as a whole: the last complete save still stands. The battle goes on.
+    engine::Log::PrintError(std::string("GameplayManager: run progress not saved: ") + error.what());
+  }
+}
+
+void GameplayManager::OnApplicationPause(bool paused) {
+  if (paused) SaveRunProgress();
+}
+
+void GameplayManager::OnApplicationQuit() { SaveRunProgress(); }
+
+void GameplayManager::OnDestroyed() {
+  if (instance == this) instance.Reset();
+}

@@ -1,0 +1,44 @@
+#include "profile/PlayerCurrencyManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/math/Numeric.h"
+#include "engine/save/SaveStore.h"
+
+namespace {
+
+constexpr int32_t kDebugGems = 1000;
+constexpr int32_t kDebugRubiesOrCores = 5467895;
+
+// One currency response: exact-type test, add, save, then fire the total.
+void Reward(const engine::Box& data, int32_t& balance, const char* key, const std::shared_ptr<GameEvent>& event) {
+  const int32_t* amount = data.As<int32_t>();
+  if (!amount) return;
+  balance = engine::SaturatingAdd(balance, *amount);
+  engine::Engine::Current().save().Save(key, balance);
+  FireEvent(event, engine::Box(balance));
+}
+
+}  // namespace
+
+void PlayerCurrencyManager::OnCreate() {
+  engine::SaveStore& store = GetEngine().save();
+  gems = store.Load(kPlayerGemsKey, 0);
+  rubies = store.Load(kPlayerRubiesKey, 0);
+  cores = store.Load(kPlayerCoresKey, kStartingCores);
+}
+
+void PlayerCurrencyManager::OnRubiesRewarded(const engine::Box& data) {
+  Reward(data, rubies, kPlayerRubiesKey, onRubiesRewarded);
+}
+
+void PlayerCurrencyManager::OnGemsRewarded(const engine::Box& data) { Reward(data, gems, kPlayerGemsKey, onGemsRewarded); }
+
+void PlayerCurrencyManager::OnCoresRewarded(const engine::Box& data) {
+  Reward(data, cores, kPlayerCoresKey, onCoresRewarded);
+}
+
+void PlayerCurrencyManager::Rewarded1000Gems() { OnGemsRewarded(engine::Box(kDebugGems)); }
+
+void PlayerCurrencyManager::Rewarded1000Rubies() { OnRubiesRewarded(engine::Box(kDebugRubiesOrCores)); }
+
+void PlayerCurrencyManager::Rewarded1000Cores() { OnCoresRewarded(engine::Box(kDebugRubiesOrCores)); }
