@@ -13,6 +13,7 @@
 #include "engine/services/DesktopServices.h"
 #include "engine/services/ServiceConfig.h"
 #include "engine/services/Services.h"
+#include "engine/ui/ScriptRunner.h"
 #include "profile/PlayerManager.h"
 #include "profile/PlayerTrackedStats.h"
 #ifdef STAGEFRONT_HAS_WINDOW
@@ -72,6 +73,7 @@ int GameApp::RunWindow() {
 
 int GameApp::RunHeadless() {
   engine::Engine& e = *engine_;
+  if (!options_.scriptFile.empty()) return RunScript();
   const auto started = std::chrono::steady_clock::now();
   e.LoadSceneNow("LoadScene");
   const int frames = options_.frames.value_or(300);
@@ -96,6 +98,23 @@ int GameApp::RunHeadless() {
     }
   }
 #endif
+  return 0;
+}
+
+int GameApp::RunScript() {
+  engine::Engine& e = *engine_;
+  e.LoadSceneNow("LoadScene");
+#ifdef STAGEFRONT_HAS_WINDOW
+  const engine::ui::ScriptResult result = engine::window::RunScriptOffscreen(e, options_.scriptFile);
+#else
+  engine::ui::ScriptRunner runner(e);
+  const engine::ui::ScriptResult result = runner.RunFile(options_.scriptFile);
+#endif
+  if (!result.ok) {
+    std::fprintf(stderr, "stagefront: %s\n", result.error.c_str());
+    return 1;
+  }
+  std::printf("script %s: %d steps passed\n", options_.scriptFile.c_str(), result.stepsRun);
   return 0;
 }
 

@@ -23,6 +23,7 @@ class GameApp {
  private:
   int RunHeadless();
   int RunWindow();
+  int RunScript();
   AppOptions options_;
   std::unique_ptr<engine::Engine> engine_;
 };
