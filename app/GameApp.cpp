@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <random>
 
+#include "Autoplay.h"
 #include "core/GameData.h"
 #include "engine/data/DataFile.h"
 #include "engine/platform/Clock.h"
@@ -72,6 +73,7 @@ int GameApp::RunWindow() {
 }
 
 int GameApp::RunHeadless() {
+  if (options_.autoplay) return RunAutoplay(*engine_, options_, stdout);
   engine::Engine& e = *engine_;
   if (!options_.scriptFile.empty()) return RunScript();
   const auto started = std::chrono::steady_clock::now();

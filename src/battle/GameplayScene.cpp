@@ -7,6 +7,7 @@
 #include "battle/EnemySpawner.h"
 #include "battle/ParticlePool.h"
 #include "battle/ParticleToPool.h"
+#include "battle/RunLoopScene.h"
 #include "battle/UnitDeathExplosion.h"
 #include "battle/UnitHP.h"
 #include "battle/UnitOrbShot.h"
@@ -239,6 +240,8 @@ GameplaySceneObjects BuildGameplayScene(engine::Scene& scene, const GameplayScen
   out.tower = &PlaceTower(scene, stats, def);
   out.spawner = &PlaceSpawner(scene);
   PlaceWalls(scene);
+  // Run wallet, run controller and stage manager, with their stage listeners.
+  out.runLoop = PlaceRunLoop(scene, stats, *out.spawner.Get(), def.runLoop);
 
   // Stage announcement -> tower's care package. The run controller's other listeners (stage
   // manager, stage text, run wallet) are to be wired before this one, the in-run upgrade panel's after.

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "battle/RunLoopScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Vec.h"
@@ -31,6 +32,7 @@ struct GameplaySceneDef {
   float extraLifeInvincibilityTime = 0.0f;
   // The run stats' upgrades; null: the game's database from the asset registry.
   std::shared_ptr<SOUpgradeDatabase> upgradeDatabase;
+  RunLoopDef runLoop;  // stage table and stage pace
 };
 
 // What the builder placed, for tests and for builders that add to the scene.
@@ -40,6 +42,7 @@ struct GameplaySceneObjects {
   engine::Ref<CharacterMinionManager> minions;
   engine::Ref<EnemySpawner> spawner;
   engine::Ref<ParticlePool> particles;
+  RunLoopObjects runLoop;  // run wallet, run controller, stage manager
 };
 
 // The collision matrix of the battle: minions, enemies, tower, walls and the two trigger layers.

@@ -1,0 +1,148 @@
+#include "Autoplay.h"
+
+#include <chrono>
+#include <cinttypes>
+#include <utility>
+
+#include "battle/CharacterDefense.h"
+#include "battle/CharacterInventory.h"
+#include "battle/EnemySpawner.h"
+#include "battle/GameplayManager.h"
+#include "battle/GameplayScene.h"
+#include "engine/save/SaveStore.h"
+#include "profile/PlayerManager.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+int LiveEnemies() {
+  const EnemySpawner* spawner = EnemySpawner::instance.Get();
+  return spawner ? static_cast<int>(spawner->spawnedEnemies().size()) : 0;
+}
+
+// Wall-clock time and game time of one stretch of stages.
+struct Stretch {
+  Clock::duration wall{};
+  double game = 0;
+  int64_t frames = 0;
+  int64_t enemyFrames = 0;  // sum of live enemies over the frames
+  double Speed() const { return wall.count() > 0 ? game / Seconds(wall) : 0; }
+};
+
+}  // namespace
+
+Autoplay::Autoplay(engine::Engine& engine, AutoplaySettings settings, std::FILE* out)
+    : engine_(engine), settings_(settings), out_(out) {}
+
+int Autoplay::Run() {
+  if (!engine_.HasScene("GameplayScene")) RegisterGameplayScene(engine_);
+  if (!PlayerManager::instance) engine_.LoadSceneNow("LoadScene");
+  int failures = 0;
+  for (int run = 1; run <= settings_.runs; ++run) {
+    AutoplayRun result = PlayRun(run);
+    std::fprintf(out_, "run %d stage %d time %.2f %s\n", result.run, result.stage, result.time,
+                 result.towerFell ? "fallen" : "frame limit");
+    std::fprintf(out_, "speed run %d: %" PRId64 " frames in %.3f s, %.0fx real time\n", result.run, result.frames,
+                 result.wallSeconds, result.wallSeconds > 0 ? result.time / result.wallSeconds : 0.0);
+    std::fprintf(out_, "speed run %d: early stages 1-%d %.0fx real time; late stages %d-%d %.0fx real time (%.1f enemies alive)\n",
+                 result.run, std::min(kEarlyStages, result.stage), result.earlySpeed, result.lateFromStage,
+                 result.stage, result.lateSpeed, result.lateEnemies);
+    std::fflush(out_);
+    if (!result.towerFell) ++failures;
+    runs_.push_back(result);
+  }
+  return failures == 0 ? 0 : 1;
+}
+
+AutoplayRun Autoplay::PlayRun(int run) {
+  // As the start button does: the run is in progress, then the battle opens.
+  if (PlayerManager* profile = PlayerManager::instance.Get()) profile->SetIsMidRun(true);
+  engine_.LoadSceneNow("GameplayScene");
+  const double start = engine_.time().time();
+
+  AutoplayRun result;
+  result.run = run;
+  std::vector<Stretch> stages;  // per stage, index stage - 1
+  int shownStage = 0;
+  const Clock::time_point runStarted = Clock::now();
+  Clock::time_point frameStarted = runStarted;
+  bool fell = false;
+  int64_t frame = 0;
+  for (; frame < settings_.maxFramesPerRun; ++frame) {
+    engine_.Step();
+    const Clock::time_point now = Clock::now();
+    const GameplayManager* controller = GameplayManager::instance.Get();
+    const int stage = controller ? controller->stageNum() : 0;
+    if (stage >= 1) {
+      if (static_cast<int>(stages.size()) < stage) stages.resize(static_cast<size_t>(stage));
+      Stretch& current = stages[static_cast<size_t>(stage) - 1];
+      current.wall += now - frameStarted;
+      current.game += engine_.time().deltaTime();
+      ++current.frames;
+      current.enemyFrames += LiveEnemies();
+    }
+    frameStarted = now;
+    for (int s = shownStage + 1; s <= stage; ++s) {
+      AutoplayStage line;
+      line.run = run;
+      line.stage = s;
+      line.time = engine_.time().time() - start;
+      line.enemies = LiveEnemies();
+      if (const CharacterDefense* tower = CharacterDefense::instance.Get()) {
+        line.towerHP = tower->currHP;
+        line.towerMaxHP = tower->MaxHP();
+      }
+      if (const CharacterInventory* wallet = CharacterInventory::instance.Get()) line.coins = wallet->playerCoins;
+      PrintStage(line);
+      if (onStage) onStage(line);
+    }
+    shownStage = std::max(shownStage, stage);
+    const CharacterDefense* tower = CharacterDefense::instance.Get();
+    if (tower && tower->isDead && !tower->IsInvoking("ShowGameoverScreen")) {
+      fell = true;  // the tower's death has been announced
+      ++frame;
+      break;
+    }
+  }
+  result.frames = frame;
+  result.wallSeconds = Seconds(Clock::now() - runStarted);
+  result.time = engine_.time().time() - start;
+  result.stage = shownStage;
+  result.towerFell = fell;
+
+  Stretch early, late;
+  const int count = static_cast<int>(stages.size());
+  result.lateFromStage = std::max(1, count - kLateStages + 1);
+  for (int i = 0; i < count; ++i) {
+    const Stretch& s = stages[static_cast<size_t>(i)];
+    for (Stretch* into : {i < kEarlyStages ? &early : nullptr, i + 1 >= result.lateFromStage ? &late : nullptr}) {
+      if (!into) continue;
+      into->wall += s.wall;
+      into->game += s.game;
+      into->frames += s.frames;
+      into->enemyFrames += s.enemyFrames;
+    }
+  }
+  result.earlySpeed = early.Speed();
+  result.lateSpeed = late.Speed();
+  result.lateEnemies = late.frames > 0 ? static_cast<double>(late.enemyFrames) / static_cast<double>(late.frames) : 0;
+  return result;
+}
+
+void Autoplay::PrintStage(const AutoplayStage& s) {
+  std::fprintf(out_, "stage %d time %.2f enemies %d tower %.1f/%.1f coins %.2f\n", s.stage, s.time, s.enemies,
+               s.towerHP, s.towerMaxHP, s.coins);
+}
+
+int RunAutoplay(engine::Engine& engine, const AppOptions& options, std::FILE* out) {
+  // A fresh profile unless a save folder is named: the player's own save is neither read nor marked.
+  if (options.saveDir.empty()) engine.SetSaveStore(engine::SaveStore::InMemory());
+  AutoplaySettings settings;
+  settings.runs = options.runs;
+  if (options.frames) settings.maxFramesPerRun = *options.frames;
+  Autoplay autoplay(engine, settings, out);
+  return autoplay.Run();
+}

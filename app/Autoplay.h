@@ -1,0 +1,70 @@
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "AppOptions.h"
+#include "engine/core/Engine.h"
+
+// Headless autoplay: whole runs, one after another, at fixed 1/60 s steps and as fast as the
+// machine allows. Each run is started as the home screen's start button would (the run marked in
+// progress, then "GameplayScene"), played by the battle on its own until the tower falls and its
+// death is announced, and reported:
+//   stage N time T enemies E tower HP/MAX coins C     once per stage, when it is announced
+//   run N stage S time T fallen|frame limit           once per run
+//   speed ...                                          wall-clock figures (the only lines that vary)
+// With one seed and a fresh profile every `stage` and `run` line is the same from one invocation
+// to the next.
+struct AutoplaySettings {
+  int runs = 1;
+  int64_t maxFramesPerRun = 60LL * 60 * 60 * 2;  // two hours of game time
+};
+
+struct AutoplayStage {
+  int run = 0;
+  int stage = 0;
+  double time = 0;  // scaled seconds since the run's scene opened
+  int enemies = 0;  // alive at the announcement
+  float towerHP = 0, towerMaxHP = 0;
+  float coins = 0;
+};
+
+struct AutoplayRun {
+  int run = 0;
+  int stage = 0;
+  double time = 0;
+  bool towerFell = false;
+  int64_t frames = 0;
+  double wallSeconds = 0;
+  // Wall-clock speed (game seconds per real second) over the first stages and the last ones.
+  double earlySpeed = 0, lateSpeed = 0;
+  int lateFromStage = 0;
+  double lateEnemies = 0;  // average enemies alive per frame over the late stages
+};
+
+class Autoplay {
+ public:
+  Autoplay(engine::Engine& engine, AutoplaySettings settings, std::FILE* out);
+  // Plays every run; returns 0 when each ended with the tower's fall, 1 otherwise.
+  int Run();
+  const std::vector<AutoplayRun>& Runs() const { return runs_; }
+  // Called at each stage line (tests check the saved run here).
+  std::function<void(const AutoplayStage&)> onStage;
+
+  static constexpr int kEarlyStages = 5;
+  static constexpr int kLateStages = 3;
+
+ private:
+  AutoplayRun PlayRun(int run);
+  void PrintStage(const AutoplayStage& stage);
+
+  engine::Engine& engine_;
+  AutoplaySettings settings_;
+  std::FILE* out_;
+  std::vector<AutoplayRun> runs_;
+};
+
+// The --autoplay mode: a fresh in-memory profile unless --save-dir names a folder, --runs runs,
+// --frames as the frame limit of each run.
+int RunAutoplay(engine::Engine& engine, const AppOptions& options, std::FILE* out);

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "Autoplay.h"
+#include "GameApp.h"
+#include "core/GameData.h"
+#include "engine/core/Engine.h"
+#include "engine/save/SaveStore.h"
+#include "profile/PlayerManager.h"
+
+namespace {
+
+// The lines of a text that begin with one of the prefixes.
+std::vector<std::string> LinesStartingWith(const std::string& text, std::initializer_list<const char*> prefixes) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    for (const char* prefix : prefixes)
+      if (line.rfind(prefix, 0) == 0) out.push_back(line);
+  return out;
+}
+
+std::string ReadAll(std::FILE* file) {
+  std::rewind(file);
+  std::string text;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
+  return text;
+}
+
+TEST(AutoplayTest, AFixedSeedRunReachesTheTowersFallSavingEachStage) {
+  engine::Engine engine(engine::EngineDef{1.0f / 60.0f, 20260314u, 4});
+  LoadGameData(engine);
+  RegisterGameScenes(engine);
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  Autoplay autoplay(engine, AutoplaySettings{}, out);
+  std::vector<int> announced;
+  autoplay.onStage = [&](const AutoplayStage& line) {
+    announced.push_back(line.stage);
+    const PlayerManager* profile = PlayerManager::instance.Get();
+    ASSERT_NE(profile, nullptr);
+    if (!profile->isMidRun) return;  // the tower has fallen: its saved run is cleared
+    if (line.stage == 1) {
+      EXPECT_FALSE(engine.save().KeyExists("mid-run-stage-num")) << "nothing saved before the first clear";
+    } else {
+      EXPECT_EQ(engine.save().Load("mid-run-stage-num", 0), line.stage) << "saved at the advance";
+      EXPECT_TRUE(engine.save().KeyExists("mid-run-coins"));
+    }
+  };
+  EXPECT_EQ(autoplay.Run(), 0);
+  ASSERT_EQ(autoplay.Runs().size(), 1u);
+  const AutoplayRun& run = autoplay.Runs()[0];
+  EXPECT_TRUE(run.towerFell);
+  EXPECT_GE(run.stage, 3);
+  ASSERT_EQ(static_cast<int>(announced.size()), run.stage);
+  for (size_t i = 0; i < announced.size(); ++i) EXPECT_EQ(announced[i], static_cast<int>(i) + 1);
+
+  // The fall cleared the run in progress.
+  EXPECT_FALSE(PlayerManager::instance->isMidRun);
+  EXPECT_FALSE(engine.save().Load("is-mid-run", true));
+  EXPECT_EQ(engine.save().Load("mid-run-stage-num", 0), 1);
+
+  const std::string text = ReadAll(out);
+  std::fclose(out);
+  EXPECT_EQ(LinesStartingWith(text, {"stage "}).size(), announced.size());
+  const auto runLines = LinesStartingWith(text, {"run "});
+  ASSERT_EQ(runLines.size(), 1u);
+  EXPECT_EQ(runLines[0].rfind("run 1 stage " + std::to_string(run.stage) + " time ", 0), 0u) << runLines[0];
+  EXPECT_NE(runLines[0].find("fallen"), std::string::npos);
+  EXPECT_EQ(LinesStartingWith(text, {"speed "}).size(), 2u);
+}
+
+// The game executable's mode, twice with one seed: the same stages and runs, line for line.
+TEST(AutoplayTest, OneSeedPlaysTheSameRunsTwice) {
+  const auto folder = std::filesystem::temp_directory_path() / ("stagefront-autoplay-" + std::to_string(::getpid()));
+  std::vector<std::string> results[2];
+  for (int i = 0; i < 2; ++i) {
+    const auto saveDir = folder / std::to_string(i);
+    std::filesystem::remove_all(saveDir);
+    ::testing::internal::CaptureStdout();
+    const int code = RunStagefront({"--headless", "--autoplay", "--seed", "99", "--runs", "2", "--save-dir", saveDir.string()});
+    const std::string text = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 0) << text;
+    results[i] = LinesStartingWith(text, {"stage ", "run "});
+    EXPECT_FALSE(LinesStartingWith(text, {"speed "}).empty());
+  }
+  std::filesystem::remove_all(folder);
+  size_t runLines = 0;
+  for (const std::string& line : results[0]) runLines += line.rfind("run ", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(runLines, 2u);
+  EXPECT_EQ(results[0], results[1]);
+}
+
+}  // namespace
