@@ -1,0 +1,379 @@
+#include "battle/CharacterUnit.h"
+
+#include <algorithm>
+
+#include "battle/ChainLightningTrail.h"
+#include "battle/CharacterDefense.h"
+#include "battle/CharacterMinionManager.h"
+#include "battle/CharacterStats.h"
+#include "battle/Enemy.h"
+#include "battle/EnemySpawner.h"
+#include "battle/EnemyStageManager.h"
+#include "battle/MinionLinks.h"
+#include "battle/ParticlePool.h"
+#include "battle/ParticleToPool.h"
+#include "battle/UnitDeathExplosion.h"
+#include "battle/UnitHP.h"
+#include "battle/UnitOrbShot.h"
+#include "battle/UnitStats.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Random.h"
+#include "progression/SOUpgradeDatabase.h"
+
+namespace {
+
+using Slot = CharacterStats::Record CharacterStats::*;
+
+float Stat(const CharacterStats* stats, Slot slot) {
+  if (!stats) return 0.0f;
+  const auto& record = stats->*slot;
+  return record ? record->finalStat : 0.0f;
+}
+
+float DeltaTime() { return engine::Engine::Current().time().deltaTime(); }
+
+// The run's stage manager and the enemy it names; false when the scene has none (side modes).
+bool StageTarget(const Enemy*& closestEnemy) {
+  if (const EnemyStageManager* stage = EnemyStageManager::instance.Get()) {
+    closestEnemy = stage->closestEnemy().Get();
+    return true;
+  }
+  if (MinionLinks::stageClosestEnemy) {
+    closestEnemy = MinionLinks::stageClosestEnemy();
+    return true;
+  }
+  closestEnemy = nullptr;
+  return false;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- lifecycle
+
+void CharacterUnit::OnCreate() {
+  if (!unitHP) unitHP = GetComponent<UnitHP>();
+  if (!unitStats) unitStats = GetComponent<UnitStats>();
+  if (!_theRB) _theRB = GetComponent<engine::Rigidbody>();
+  if (!_theColl) _theColl = GetComponent<engine::Collider>();
+  if (!_theRenderer) _theRenderer = GetComponent<engine::SpriteRenderer>();
+}
+
+void CharacterUnit::OnFirstFrame() {
+  // Once per object: the subscription outlives every pool use.
+  if (UnitHP* hp = unitHP.Get()) hp->onUnitDeath.Add(this, &CharacterUnit::Die);
+}
+
+void CharacterUnit::OnFrame() {
+  DealDamage();
+  MoveUnit();
+  ShootOrbProjectile();
+}
+
+bool CharacterUnit::IsTierUnlocked(const char* tierName) const {
+  const CharacterStats* stats = statsManager ? statsManager.Get() : CharacterStats::instance.Get();
+  std::shared_ptr<SOUpgradeDatabase> database = stats ? stats->upgradeDatabase : nullptr;
+  if (!database) database = SOUpgradeDatabase::Loaded();
+  return database && database->IsTierUnlocked(tierName);
+}
+
+// ---------------------------------------------------------------- set-up
+
+void CharacterUnit::SetUnit(CharacterStats* characterStats) {
+  // A reused minion starts without the aura bonuses of its last life.
+  damageMultipliers.clear();
+  isDead = false;
+  if (engine::Collider* collider = _theColl.Get()) collider->SetEnabled(true);
+  statsManager = characterStats;
+  xTargetPos = engine::Random::Global().Range(-1.0f, 1.0f);
+  if (UnitHP* hp = unitHP.Get()) hp->SetStats(Stat(characterStats, &CharacterStats::finalUnitHP));
+  if (UnitStats* stats = unitStats.Get()) stats->SetStats(Stat(characterStats, &CharacterStats::finalUnitDmg), 1.0f);
+  canSplit = IsTierUnlocked("Split Minions");
+}
+
+void CharacterUnit::SetUnit(float dmg, float hp, CharacterStats* characterStats) {
+  damageMultipliers.clear();
+  isDead = false;
+  if (engine::Collider* collider = _theColl.Get()) collider->SetEnabled(true);
+  statsManager = characterStats;
+  xTargetPos = engine::Random::Global().Range(-1.0f, 1.0f);
+  if (UnitHP* unitHp = unitHP.Get()) unitHp->SetStats(hp);
+  if (UnitStats* stats = unitStats.Get()) {
+    stats->SetStats(dmg, 1.0f);
+    stats->SetCrit(0.0f, 0.0f);
+  }
+  canSplit = false;
+}
+
+void CharacterUnit::SetAsGoldenUnit(float newCoinBonus, float newRubyBonus) {
+  isGoldenMinion = true;
+  if (auto* particles = _goldenMinionParticles.Get()) particles->Play();
+  if (auto* glow = _goldenMinionGlowOutline.Get()) glow->SetEnabled(true);
+  coinBonus = newCoinBonus;
+  rubyBonus = newRubyBonus;
+}
+
+void CharacterUnit::SetAsNormalUnit() {
+  SetUnitColor(engine::Color::White());
+  isGoldenMinion = false;
+  if (auto* particles = _goldenMinionParticles.Get()) particles->Stop();
+  if (auto* glow = _goldenMinionGlowOutline.Get()) glow->SetEnabled(false);
+}
+
+void CharacterUnit::SetAsSplitMinion() {
+  isGoldenMinion = false;
+  SetUnitColor(splitColor);
+}
+
+void CharacterUnit::SetAsNecromancyMinion() {
+  SetUnitColor(engine::Color{0.0f, 1.0f, 0.0f, 1.0f});
+  if (auto* particles = _necromancyParticles.Get()) particles->Play();
+}
+
+void CharacterUnit::SetChainLightningIsEnabled(bool isEnabled) {
+  engine::ParticleEffect* particles = _chainLightningParticles.Get();
+  if (!particles) return;
+  particles->gameObject().SetActive(isEnabled);
+  particles->Play();
+}
+
+void CharacterUnit::ResetParticles() {
+  if (auto* particles = _goldenMinionParticles.Get()) particles->Stop();
+  if (auto* glow = _goldenMinionGlowOutline.Get()) glow->SetEnabled(false);
+  if (auto* particles = _necromancyParticles.Get()) particles->Stop();
+}
+
+void CharacterUnit::SetUnitColor(engine::Color color) {
+  if (auto* renderer = _theRenderer.Get()) renderer->color = color;
+}
+
+// ---------------------------------------------------------------- damage taken
+
+void CharacterUnit::TakeDamage(float damage) {
+  if (const CharacterMinionManager* army = manager.Get(); army && army->isDecoyActive) return;
+  UnitHP* hp = unitHP.Get();
+  if (!hp) return;
+  if (damage < hp->GetCurrHP())
+    if (ParticlePool* pools = ParticlePool::instance.Get())
+      ParticlePool::PlayAt(pools->enemyHitParticlePool(), Position().XY());
+  hp->TakeDamage(damage);
+}
+
+void CharacterUnit::HealByPercent(float percent) {
+  if (UnitHP* hp = unitHP.Get()) hp->HealHP(hp->maxHP * percent);
+}
+
+void CharacterUnit::RemoveBuffDamage(float percent) {
+  if (auto it = std::find(damageMultipliers.begin(), damageMultipliers.end(), percent); it != damageMultipliers.end())
+    damageMultipliers.erase(it);
+}
+
+// ---------------------------------------------------------------- hit
+
+float CharacterUnit::ComputeHit() {
+  float d = unitStats ? unitStats->dmg : 0.0f;
+  for (float m : damageMultipliers) d = d + d * m;  // the bonuses compound
+  CharacterStats* stats = statsManager.Get();
+  if (!stats) return d;
+  if (IsTierUnlocked("Movement Range")) {
+    const float y = Position().y;
+    d = d + d * (std::max(y + 5.0f, 0.0f) * Stat(stats, &CharacterStats::finalDmgPerMeter)) * 0.5f;
+  }
+  if (IsTierUnlocked("Retaliation")) {
+    // Without a tower in the scene there is nothing to be berserk about: no bonus.
+    if (const CharacterDefense* tower = CharacterDefense::instance.Get()) {
+      // The tower's remaining fraction of hit points, so the bonus is largest at full health.
+      const float r = tower->GetPercentMissingHP();
+      d = d + d * (Stat(stats, &CharacterStats::finalBerserkDamage) * r / 5.0f * 100.0f);
+    }
+  }
+  const float critChance = Stat(stats, &CharacterStats::finalCritChance);
+  if (critChance > 0.0f) {
+    const int roll = engine::Random::Global().Range(0, 100);
+    if (critChance >= static_cast<float>(roll)) d = d * Stat(stats, &CharacterStats::finalCritDamage);
+  }
+  return d;
+}
+
+void CharacterUnit::DealDamage() {
+  damageCounter += DeltaTime();
+  if (damageCounter < 0.5f) return;
+  const float d = ComputeHit();
+  if (onDamageEnemy.HasSubscribers()) {
+    onDamageEnemy.Invoke(d);
+    const CharacterMinionManager* army = manager.Get();
+    if (onDamageEnemy.HasSubscribers() && army && army->hasChainLightningMinion &&
+        engine::Random::Global().Range(0.0f, 100.0f) <= army->chainLightningMinionChance)
+      ChainLightning(d);
+  }
+  if (engine::GameObject* barrier = enemyBarrier.Get())
+    if (MinionLinks::damageFactory) MinionLinks::damageFactory(*barrier, d);
+  damageCounter = 0.0f;
+}
+
+// ---------------------------------------------------------------- movement
+
+void CharacterUnit::MoveUnit() {
+  engine::Rigidbody* body = _theRB.Get();
+  if (!body) return;
+  const engine::Vec2 pos = Position().XY();
+  engine::Vec2 target;
+  const Enemy* enemy = nullptr;
+  if (StageTarget(enemy)) {
+    const float moveRange = Stat(statsManager.Get(), &CharacterStats::finalMoveRange);
+    if (enemy && enemy->gameObject().ActiveInHierarchy() && enemy->Position().y <= std::min(moveRange + 1.0f, 8.0f)) {
+      target = enemy->Position().XY();
+    } else if (pos.y >= std::min(moveRange, 8.0f)) {
+      body->SetVelocity({});
+      return;
+    } else {
+      target = {xTargetPos, moveRange};
+    }
+  } else if (const Enemy* boss = MinionLinks::bossFightBoss ? MinionLinks::bossFightBoss() : nullptr) {
+    target = boss->Position().XY();
+  } else if (MinionLinks::factoryWarTarget) {
+    target = MinionLinks::factoryWarTarget();
+  } else {
+    return;  // nothing to walk to: the velocity stays as it is
+  }
+  const engine::Vec2 offset = target - pos;
+  const float length = offset.Length();
+  const engine::Vec2 direction = length > 0.00001f ? offset / length : engine::Vec2{};
+  const float speed = unitStats ? unitStats->GetFinalMoveSpd() : 0.0f;
+  body->SetVelocity(direction * 2.0f * speed);
+}
+
+// ---------------------------------------------------------------- orbs
+
+void CharacterUnit::ShootOrbProjectile() {
+  if (IsTierUnlocked("Orb Shot")) StartSequence(ShootAllOrbProjectiles());
+}
+
+engine::Sequence CharacterUnit::ShootAllOrbProjectiles() {
+  for (int i = 0; static_cast<float>(i) < Stat(statsManager.Get(), &CharacterStats::finalOrbShotNum); ++i) {
+    // Only a run's stage manager names a target; boss fights and factory wars count nothing.
+    const Enemy* named = nullptr;
+    if (StageTarget(named) && named) {
+      orbShotCounter += DeltaTime();
+      if (orbShotCounter >= 5.0f) {
+        if (ParticlePool* pools = ParticlePool::instance.Get())
+          if (UnitOrbShot* orb = pools->unitOrbShotPool().Get()) {
+            const float dmg = unitStats ? unitStats->dmg : 0.0f;
+            orb->SetOrb(dmg * Stat(statsManager.Get(), &CharacterStats::finalOrbShotDamage), Position().XY());
+          }
+        orbShotCounter = 0.0f;
+      }
+    }
+    co_await engine::WaitSeconds{0.15f};
+  }
+}
+
+// ---------------------------------------------------------------- chain lightning
+
+void CharacterUnit::ChainLightning(float damage) {
+  ParticlePool* pools = ParticlePool::instance.Get();
+  if (!pools) return;
+  ChainLightningTrail* trail = pools->chainLightningParticlePool().Get();
+  if (!trail) return;
+  const uint32_t use = trail->UseNow();
+  trail->gameObject().SetPosition(Position());
+  trail->gameObject().SetActive(true);
+  trail->StartSequence(ChainLightningHops(trail, use, manager, damage));
+  // A trail that could not run its routine (its parent is off) goes straight back.
+  if (!trail->IsActiveAndEnabled()) trail->ReturnToPool(use);
+}
+
+engine::Sequence CharacterUnit::ChainLightningHops(engine::Ref<ChainLightningTrail> trail, uint32_t trailUse,
+                                                   engine::Ref<CharacterMinionManager> army, float damage) {
+  // Runs on the trail and reads nothing of the minion, which may be pooled and reused meanwhile.
+  co_await engine::WaitSeconds{0.1f};
+  for (int hop = 0;; ++hop) {
+    const CharacterMinionManager* owner = army.Get();
+    if (!owner || hop >= owner->chainLightningNum) break;
+    Enemy* target = owner->damageChallengeBoss.Get();
+    if (!target)
+      if (const EnemySpawner* spawner = EnemySpawner::instance.Get()) target = spawner->GetRandomSpawnedEnemy();
+    if (!target) break;
+    if (ChainLightningTrail* t = trail.Get()) t->gameObject().SetPosition(target->Position());
+    target->TakeDamage(damage * owner->chainLightningMinionDamage);
+    co_await engine::WaitSeconds{0.1f};
+  }
+  co_await engine::WaitSeconds{0.25f};
+  if (ChainLightningTrail* t = trail.Get()) t->ReturnToPool(trailUse);
+}
+
+// ---------------------------------------------------------------- death
+
+void CharacterUnit::Die() {
+  if (isDead) return;
+  isDead = true;
+  CharacterMinionManager* army = manager.Get();
+  if (!army) {
+    // Not from a pool (and not an aura minion, which has its own Die): nothing to go back to.
+    gameObject().SetActive(false);
+    return;
+  }
+  army->RemoveUnit(*this);
+  StartSequence(DieEffect());
+}
+
+engine::Sequence CharacterUnit::DieEffect() {
+  CharacterMinionManager* army = manager.Get();
+  const uint32_t use = army ? army->unitMobPool().Generation(*this) : 0;
+  co_await engine::WaitEndOfFrame{};
+
+  const engine::Vec2 pos = Position().XY();
+  if (ParticlePool* pools = ParticlePool::instance.Get()) ParticlePool::PlayAt(pools->unitDeathParticlePool(), pos);
+  const CharacterStats* stats = statsManager.Get();
+  if (canSplit)
+    if (CharacterMinionManager* owner = manager.Get())
+      owner->SpawnSplitMinions(
+          Stat(stats, &CharacterStats::finalUnitHP) * Stat(stats, &CharacterStats::finalSplitHPPercent),
+          Stat(stats, &CharacterStats::finalUnitDmg) * Stat(stats, &CharacterStats::finalSplitDmgPercent), pos);
+  if (IsTierUnlocked("Death Explosion") && canSplit) DeathExplosion();
+
+  // Off the field for the rest of this frame and the next: x first, then y.
+  auto& random = engine::Random::Global();
+  const int x = random.Range(-100, 100);
+  const int y = random.Range(20, 100);
+  gameObject().SetPosition({static_cast<float>(x), static_cast<float>(y), 0.0f});
+
+  co_await engine::WaitEndOfFrame{};  // the end of the next frame
+  ResetParticles();
+  if (CharacterMinionManager* owner = manager.Get()) owner->ReleaseUnit(*this, use);
+}
+
+void CharacterUnit::DeathExplosion() {
+  ParticlePool* pools = ParticlePool::instance.Get();
+  if (!pools) return;
+  auto& pool = pools->unitDeathExplosionParticlePool();
+  ParticleToPool* effect = pool.Get();
+  if (!effect) return;
+  auto* explosion = effect->GetComponent<UnitDeathExplosion>();
+  if (!explosion) {
+    // Never played, it would never stop and come back by itself.
+    pool.Release(*effect);
+    return;
+  }
+  effect->SetParticle(Position().XY());
+  const CharacterStats* stats = statsManager.Get();
+  explosion->SetExplosion(
+      Stat(stats, &CharacterStats::finalUnitDmg) * Stat(stats, &CharacterStats::finalDeathExplosionDmg),
+      Stat(stats, &CharacterStats::finalDeathExplosionRadius));
+}
+
+// ---------------------------------------------------------------- contact
+
+void CharacterUnit::OnContactEnter(engine::Collider& other) {
+  engine::GameObject& object = other.gameObject();
+  if (Enemy* enemy = object.GetComponent<Enemy>()) {
+    enemy->onDamageEnemy.Add(this, &CharacterUnit::TakeDamage);
+    if (isGoldenMinion) enemy->SetGoldenMinionBuff(coinBonus, rubyBonus);
+  }
+  if (MinionLinks::isEnemyBarrier && MinionLinks::isEnemyBarrier(object)) enemyBarrier = &object;
+}
+
+void CharacterUnit::OnContactExit(engine::Collider& other) {
+  engine::GameObject& object = other.gameObject();
+  if (Enemy* enemy = object.GetComponent<Enemy>()) enemy->onDamageEnemy.Remove(this, &CharacterUnit::TakeDamage);
+  if (MinionLinks::isEnemyBarrier && MinionLinks::isEnemyBarrier(object)) enemyBarrier.Reset();
+}

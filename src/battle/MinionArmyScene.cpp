@@ -1,0 +1,79 @@
+#include "battle/MinionArmyScene.h"
+
+#include "battle/CharacterMinionManager.h"
+#include "battle/CharacterStats.h"
+#include "battle/CharacterUnit.h"
+#include "battle/GameplayScene.h"
+#include "battle/UnitHP.h"
+#include "battle/UnitStats.h"
+#include "core/GameEvent.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace {
+
+engine::ParticleEffect& LoopingEffect(engine::Scene& scene, engine::GameObject& parent, const char* name,
+                                      engine::Color color) {
+  engine::ParticleEffectDef def;
+  def.loop = true;
+  def.playOnEnable = false;
+  def.color = color;
+  def.count = 6;
+  def.size = 0.5f;
+  return scene.CreateObject(name, &parent).AddComponent<engine::ParticleEffect>(def);
+}
+
+}  // namespace
+
+engine::GameObject& MakeMinion(engine::Scene& scene) {
+  auto& root = scene.CreateObject("CharacterUnit");
+  engine::RigidbodyDef body;
+  body.type = engine::BodyType::Dynamic;
+  body.mass = 1.0f;
+  body.fixedRotation = true;
+  auto& rb = root.AddComponent<engine::Rigidbody>(body);
+  engine::ColliderDef shape;
+  shape.shape = engine::ColliderShape::Circle;
+  shape.radius = gameplay_field::kMinionRadius;
+  shape.layer = engine::Layers::Minion;
+  shape.friction = 0.0f;
+  auto& collider = root.AddComponent<engine::Collider>(shape);
+  auto& renderer = root.AddComponent<engine::SpriteRenderer>("minion_0", engine::Color::White(), 11);
+  auto& hp = root.AddComponent<UnitHP>();
+  hp.SetUnitSpriteList({"minion_0", "minion_1", "minion_2"});
+  auto& stats = root.AddComponent<UnitStats>();
+  auto& unit = root.AddComponent<CharacterUnit>();
+  unit._theRB = &rb;
+  unit._theColl = &collider;
+  unit._theRenderer = &renderer;
+  unit.unitHP = &hp;
+  unit.unitStats = &stats;
+  auto& chain = LoopingEffect(scene, root, "ChainLightning", {0.6f, 0.8f, 1.0f, 1.0f});
+  chain.gameObject().SetActive(false);
+  unit._chainLightningParticles = &chain;
+  unit._goldenMinionParticles = &LoopingEffect(scene, root, "GoldenParticles", {1.0f, 0.85f, 0.2f, 1.0f});
+  unit._necromancyParticles = &LoopingEffect(scene, root, "NecromancyParticles", {0.2f, 1.0f, 0.3f, 1.0f});
+  auto& glow = scene.CreateObject("GoldenGlow", &root)
+                   .AddComponent<engine::SpriteRenderer>("minion_glow", engine::Color{1.0f, 0.85f, 0.2f, 1.0f}, 10);
+  glow.SetEnabled(false);
+  unit._goldenMinionGlowOutline = &glow;
+  return root;
+}
+
+CharacterMinionManager& PlaceMinionArmy(engine::Scene& scene, CharacterStats& stats, bool godModTesting) {
+  auto& root = scene.CreateObject("CharacterMinionManager");
+  root.SetPosition(gameplay_field::kMinionSpawnPos);
+  auto& spawnPoint = scene.CreateObject("MinionSpawnPoint", &root);
+  spawnPoint.SetLocalPosition({});
+  CharacterMinionManager::Def def;
+  def.unitPrefab = MakeMinion;
+  def.godModTesting = godModTesting;
+  auto& army = root.AddComponent<CharacterMinionManager>(std::move(def));
+  army.characterStats = &stats;
+  army.spawnTransform = &spawnPoint;
+  army.onMinionSpawned = GameEvent::Get(scene.GetEngine(), "onMinionSpawned");
+  return army;
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+class CharacterMinionManager;
+class CharacterStats;
+
+// The minion template of the battle scene: body, contact circle on the minion layer, sprite, hit
+// points, combat numbers and the looks of the special minions.
+engine::GameObject& MakeMinion(engine::Scene& scene);
+
+// Places the minion army with its spawn point and its event; called by the battle scene builder.
+CharacterMinionManager& PlaceMinionArmy(engine::Scene& scene, CharacterStats& stats, bool godModTesting = false);
