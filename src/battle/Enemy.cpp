@@ -4,7 +4,9 @@
 
 #include "battle/BattleLinks.h"
 #include "battle/CharacterDefense.h"
+#include "battle/CharacterMinionManager.h"
 #include "battle/CharacterStats.h"
+#include "battle/CharacterUnit.h"
 #include "battle/EnemySpawner.h"
 #include "battle/ParticlePool.h"
 #include "battle/UnitHP.h"
@@ -13,15 +15,6 @@
 #include "engine/platform/Random.h"
 #include "engine/text/Format.h"
 #include "profile/PlayerManager.h"
-
-// Until the minion army lands, enemies see no minions.
-#if __has_include("battle/CharacterUnit.cpp") && __has_include("battle/CharacterMinionManager.cpp")
-#include "battle/CharacterMinionManager.h"
-#include "battle/CharacterUnit.h"
-#define ENEMY_SEES_MINIONS 1
-#else
-#define ENEMY_SEES_MINIONS 0
-#endif
 
 namespace {
 
@@ -88,7 +81,6 @@ void Enemy::Steer() {
     }
   }
   const float speed = stats->GetFinalMoveSpd() * (1.0f - slowAmt);
-#if ENEMY_SEES_MINIONS
   const CharacterMinionManager* army = CharacterMinionManager::instance.Get();
   CharacterUnit* front = army ? army->closestUnit.Get() : nullptr;
   if (front && front->gameObject().ActiveInHierarchy() &&
@@ -97,9 +89,7 @@ void Enemy::Steer() {
       targetedUnit = front;
       body->SetVelocity(toward(front->Position().XY()) * speed);
     }
-  } else
-#endif
-      if (!isKnockedBack) {
+  } else if (!isKnockedBack) {
     body->SetVelocity(toward(kBelowTower) * speed);
   }
 }
@@ -187,10 +177,8 @@ engine::Sequence Enemy::DieSequence() {
   const engine::Vec2 here = Position().XY();
   if (ParticlePool* pools = ParticlePool::instance.Get()) ParticlePool::PlayAt(pools->enemyDeathParticlePool(), here);
 
-#if ENEMY_SEES_MINIONS
   if (CharacterMinionManager* army = CharacterMinionManager::instance.Get(); army && army->hasNecromancyMinion)
     army->CheckNecromancyMinion(here, unitHP ? unitHP->maxHP : 0.0f, unitStats ? unitStats->dmg : 0.0f);
-#endif
 
   // Parts that are absent count as a factor of 1.
   const float rubyBoost = BattleLinks::runRubyBoost ? BattleLinks::runRubyBoost() : 1.0f;
@@ -285,17 +273,13 @@ void Enemy::SetManager(EnemySpawner* newSpawner) { spawner = newSpawner; }
 
 void Enemy::OnContactEnter(engine::Collider& other) {
   engine::GameObject& object = other.gameObject();
-#if ENEMY_SEES_MINIONS
   if (auto* unit = object.GetComponent<CharacterUnit>()) unit->onDamageEnemy.Add(this, &Enemy::TakeDamage);
-#endif
   if (auto* tower = object.GetComponentInParent<CharacterDefense>(true)) characterDefense = tower;
 }
 
 void Enemy::OnContactExit(engine::Collider& other) {
   engine::GameObject& object = other.gameObject();
-#if ENEMY_SEES_MINIONS
   if (auto* unit = object.GetComponent<CharacterUnit>()) unit->onDamageEnemy.Remove(this, &Enemy::TakeDamage);
-#endif
   if (auto* tower = object.GetComponentInParent<CharacterDefense>(true); tower && characterDefense == tower)
     characterDefense.Reset();
 }

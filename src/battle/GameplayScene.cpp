@@ -2,9 +2,11 @@
 
 #include "battle/ChainLightningTrail.h"
 #include "battle/CharacterDefense.h"
+#include "battle/CharacterMinionManager.h"
 #include "battle/CharacterStats.h"
 #include "battle/Enemy.h"
 #include "battle/EnemySpawner.h"
+#include "battle/MinionArmyScene.h"
 #include "battle/ParticlePool.h"
 #include "battle/ParticleToPool.h"
 #include "battle/RunLoopScene.h"
@@ -238,6 +240,7 @@ GameplaySceneObjects BuildGameplayScene(engine::Scene& scene, const GameplayScen
 
   out.particles = &PlaceParticlePool(scene);
   out.tower = &PlaceTower(scene, stats, def);
+  out.minions = &PlaceMinionArmy(scene, stats, def.minionGodmode);
   out.spawner = &PlaceSpawner(scene);
   PlaceWalls(scene);
   // Run wallet, run controller and stage manager, with their stage listeners.

@@ -9,10 +9,13 @@
 
 #include "battle/BattleLinks.h"
 #include "battle/CharacterDefense.h"
+#include "battle/CharacterMinionManager.h"
 #include "battle/CharacterStats.h"
+#include "battle/CharacterUnit.h"
 #include "battle/Enemy.h"
 #include "battle/EnemySpawner.h"
 #include "battle/GameplayScene.h"
+#include "battle/MinionLinks.h"
 #include "battle/ParticlePool.h"
 #include "battle/UnitHP.h"
 #include "battle/UnitStats.h"
@@ -45,10 +48,14 @@ class BattleFixture : public ::testing::Test {
  protected:
   BattleFixture() : engine(engine::EngineDef{1.0f / 60.0f, 777u, 4}) {
     BattleLinks::ResetAll();
+    MinionLinks::ResetAll();
     for (const char* name : kFeatureTiers)
       database->allDefenseUpgradeTiers.push_back(upgrade_test::MakeTier(name, 100, {}));
   }
-  ~BattleFixture() override { BattleLinks::ResetAll(); }
+  ~BattleFixture() override {
+    BattleLinks::ResetAll();
+    MinionLinks::ResetAll();
+  }
 
   CharacterStats& MakeRunStats() {
     auto& object = engine.ActiveScene().CreateObject("CharacterStats");
@@ -85,7 +92,9 @@ class BattleSceneFixture : public BattleFixture {
     Set(&CharacterStats::finalBaseHP, 1000.0f);
     Set(&CharacterStats::finalCoinGain, 1.0f);
     Set(&CharacterStats::finalRubyGain, 1.0f);
-    engine.Step();  // the tower stands
+    Set(&CharacterStats::finalMaxSpawns, 0.0f);  // minions only where a test places them
+    Set(&CharacterStats::finalMoveRange, -20.0f);  // and they hold where they stand
+    engine.Step();                               // the tower stands
     return objects;
   }
   CharacterDefense& Tower() { return *objects.tower; }
@@ -100,6 +109,15 @@ class BattleSceneFixture : public BattleFixture {
     enemy->gameObject().SetActive(true);
     enemy->SetEnemy(type, enemyStats);
     return *enemy;
+  }
+  // A minion from the army's pool with explicit numbers, standing where it is put.
+  CharacterUnit& PlaceMinion(engine::Vec2 at, float dmg, float hp) {
+    CharacterUnit* unit = objects.minions->unitMobPool().Get();
+    EXPECT_NE(unit, nullptr);
+    unit->gameObject().SetLocalScale(1.0f);
+    unit->gameObject().SetPosition(at);
+    unit->SetUnit(dmg, hp, stats);
+    return *unit;
   }
   // Counts the spawner's releases, by enemy.
   std::vector<Enemy*>& WatchReleases() {

@@ -5,6 +5,7 @@
 
 #include "battle/BattleLinks.h"
 #include "battle/BattleTestKit.h"
+#include "battle/CharacterInventory.h"
 #include "engine/fx/FloatingText.h"
 #include "engine/platform/Log.h"
 
@@ -135,7 +136,8 @@ TEST_F(EnemyTest, TwoFatalHitsInOneFramePayOnceAndReleaseOnce) {
   auto& releases = WatchReleases();
   Set(&CharacterStats::finalCoinGain, 1.5f);
   Set(&CharacterStats::finalRubyGain, 2.0f);
-  BattleLinks::runRubyBoost = [] { return 2.0f; };
+  auto& wallet = engine.ActiveScene().CreateObject("CharacterInventory").AddComponent<CharacterInventory>();
+  wallet.tempRubyBoost = 2.0f;  // a double-ruby boost is running
 
   Enemy& other = Spawn(EnemyType::Normal, {-2.0f, 3.0f});
   Enemy& bruiser = Spawn(EnemyType::Bruiser, {2.0f, 3.0f});
