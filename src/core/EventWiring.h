@@ -13,8 +13,11 @@
 // Adds a GameEventListener to `host` bound to the event with that one response and returns it, so
 // more responses can be added to the same listener:
 //   Wire(...).response.Add(&other, &Other::Method);
-// Listeners register in the order they are wired (when their host becomes active), which is the
-// order the event calls them.
+// A listener registers when its host becomes active, and the event calls listeners in the order
+// they registered. Outside a scene build that is the wiring order. Inside a build the hosts become
+// active in their creation order, so a listener on an earlier-created host is called first whatever
+// the wiring order; on one host the wiring order holds. Where the call order matters, wire onto one
+// host, or onto hosts created in that order.
 template <class T, class U>
 requires std::is_base_of_v<U, T> GameEventListener& Wire(engine::GameObject& host, std::shared_ptr<GameEvent> event,
                                                          T* target, void (U::*response)(const engine::Box&)) {

@@ -252,4 +252,35 @@ TEST_F(GameEventTest, WiringInASceneBuildRegistersOnActivation) {
   EXPECT_TRUE(event->listeners.empty()) << "an unloaded scene's listeners leave";
 }
 
+// In a build the hosts activate in creation order, so the call order follows the hosts' creation,
+// not the order of the Wire calls; on one host it is the wiring order. Scene builders that need an
+// order (a card draw before the purchase count, the stage setup before the stage income) rely on it.
+TEST_F(GameEventTest, InASceneBuildEarlierHostsAreCalledFirstWhateverTheWiringOrder) {
+  engine.RegisterScene("Ordered", [&](engine::Scene& s) {
+    auto& first = s.CreateObject("FirstHost");
+    auto& second = s.CreateObject("SecondHost");
+    auto& r = s.CreateObject("R").AddComponent<Recorder>();
+    r.label = "R";
+    r.trace = &trace;
+    Wire(second, "onTest", &r, &Recorder::OnSecond);  // wired first, on the later host
+    Wire(first, "onTest", &r, &Recorder::OnData);
+    Wire(second, "onTest", &r, &Recorder::Ping);
+  });
+  engine.LoadSceneNow("Ordered");
+  event->Fire();
+  EXPECT_EQ(trace, (std::vector<std::string>{"R", "R.2"}));
+  ASSERT_EQ(event->listeners.size(), 3u);
+  EXPECT_EQ(&event->listeners[0]->gameObject(), engine.ActiveScene().Find("FirstHost"));
+
+  // Outside a build each listener registers as it is wired.
+  trace.clear();
+  auto& late = engine.ActiveScene().CreateObject("LateHost");
+  auto& earlyHost = *engine.ActiveScene().Find("FirstHost");
+  auto& r = *engine.ActiveScene().Find("R")->GetComponent<Recorder>();
+  Wire(late, "onTest", &r, &Recorder::OnSecond);
+  Wire(earlyHost, "onTest", &r, &Recorder::OnData);
+  event->Fire();
+  EXPECT_EQ(trace, (std::vector<std::string>{"R", "R.2", "R.2", "R"}));
+}
+
 }  // namespace
