@@ -4,6 +4,7 @@
 #include "battle/Enemy.h"
 #include "battle/EnemySpawner.h"
 #include "battle/GameplayManager.h"
+#include "battle/MinionLinks.h"
 #include "battle/SOStageData.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Random.h"
@@ -31,13 +32,21 @@ float FinalValue(const CharacterStats::Record& slot) { return slot ? slot->final
 
 void EnemyStageManager::OnCreate() {
   instance = this;
+  // Minions chase what this names.
+  MinionLinks::stageClosestEnemy = [] {
+    const EnemyStageManager* stages = instance.Get();
+    return stages ? stages->closestEnemy().Get() : nullptr;
+  };
   gameplayManager = gameObject().GetComponentInParent<GameplayManager>(true);
   if (EnemySpawner* spawner = enemySpawner.Get()) spawner->onEnemyReleased.Add(this, &EnemyStageManager::OnEnemyReleased);
 }
 
 void EnemyStageManager::OnDestroyed() {
   if (EnemySpawner* spawner = enemySpawner.Get()) spawner->onEnemyReleased.Remove(this, &EnemyStageManager::OnEnemyReleased);
-  if (instance == this) instance.Reset();
+  if (instance == this) {
+    instance.Reset();
+    MinionLinks::stageClosestEnemy = nullptr;
+  }
 }
 
 void EnemyStageManager::OnFirstFrame() { stageTimer = kFirstStageTimer; }

@@ -15,7 +15,7 @@ class SOStageData;
 // Scene data of a run's stage loop.
 struct RunLoopDef {
   std::shared_ptr<SOStageData> stageData;  // null: the main table
-  float defaultEnemyTimer = 20.0f;         // scaled seconds a stage's bag is spread over
+  float defaultEnemyTimer = 12.0f;         // scaled seconds a stage's bag is spread over
   // The research whose value is a new run's starting coins; null: looked up by kStartingCoinResearchID
   // (none yet: a run then starts with 0 coins).
   std::shared_ptr<SOResearch> extraStartingCoinResearch;
