@@ -197,6 +197,29 @@ TEST_F(MinionArmyTest, ARaisedMinionGoesBackAfterTenSecondsUnlessItDiedFirst) {
   EXPECT_FALSE(LoggedDoubleRelease());
 }
 
+TEST_F(MinionArmyTest, ARaisedMinionDyingAsItsTimeRunsOutGoesBackOnce) {
+  BuildField();
+  Army().EnableNecromancyMinions(1.0f, 0.5f, 2.0f);
+  auto& pool = Army().unitMobPool();
+  // Killed a few frames either side of its 10 s: the timer's return and the death sequence's return
+  // race, and only the first may count.
+  for (int offset = -3; offset <= 3; ++offset) {
+    SCOPED_TRACE(offset);
+    Army().CheckNecromancyMinion({0.0f, 0.0f}, 100.0f, 10.0f);
+    CharacterUnit* raised = engine.ActiveScene().FindComponent<CharacterUnit>();
+    ASSERT_NE(raised, nullptr);
+    const uint32_t use = pool.Generation(*raised);
+    engine.StepFrames(600 + offset);
+    raised->TakeDamage(1e12f);
+    engine.StepFrames(3);
+    EXPECT_TRUE(pool.IsInPool(*raised));
+    EXPECT_EQ(pool.Generation(*raised), use);  // nobody took it again meanwhile
+    EXPECT_EQ(pool.CountActive(), 0);
+  }
+  EXPECT_EQ(pool.CountAll(), 1);
+  EXPECT_FALSE(LoggedDoubleRelease());
+}
+
 TEST_F(MinionArmyTest, AnEnemyKilledWhileNecromancyIsOnMayRiseAsAMinion) {
   BuildField();
   Army().EnableNecromancyMinions(1.0f, 0.5f, 2.0f);
