@@ -104,10 +104,6 @@ class CharacterUnit : public engine::Component {
   void OnContactEnter(engine::Collider& other) override;
   void OnContactExit(engine::Collider& other) override;
 
-  // The hop routine itself, a sequence of the trail.
-  static engine::Sequence ChainLightningHops(engine::Ref<ChainLightningTrail> trail, uint32_t trailUse,
-                                             engine::Ref<CharacterMinionManager> army, float damage);
-
  protected:
   // Fills the template references it was not given from its own object.
   void OnCreate() override;
@@ -115,4 +111,9 @@ class CharacterUnit : public engine::Component {
   void OnFrame() override;
 
   bool IsTierUnlocked(const char* tierName) const;
+
+ private:
+  // The hop routine itself, a sequence of the trail; it reads nothing of the minion.
+  static engine::Sequence ChainLightningHops(engine::Ref<ChainLightningTrail> trail, uint32_t trailUse,
+                                             engine::Ref<CharacterMinionManager> army, float damage);
 };
