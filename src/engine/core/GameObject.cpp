@@ -66,7 +66,10 @@ void GameObject::OnHierarchyActiveChanged(bool nowActive) {
 }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
-  if (parent == parent_ || parent == this) return;
+  if (parent == parent_ || destroyed_) return;
+  if (parent && parent->destroyed_) return;  // a dying tree takes no new members
+  for (const GameObject* p = parent; p; p = p->parent_)
+    if (p == this) return;  // into its own subtree: would make a cycle
   const Vec3 world = Position();
   const float worldRot = RotationZ();
   const float worldScale = LossyScale();

@@ -38,7 +38,8 @@ class GameObject final : public Object {
 
   // --- hierarchy ---
   GameObject* Parent() const { return parent_; }
-  // Keeps the world position (as a parent change does in a scene editor).
+  // Keeps the world position (as a parent change does in a scene editor). Refused (no change) for
+  // a parent inside this object's own subtree and for destroyed objects.
   void SetParent(GameObject* parent, bool keepWorldPosition = true);
   const std::vector<GameObject*>& Children() const { return children_; }
   int SiblingIndex() const;
