@@ -15,10 +15,11 @@ class GameplayManagerTest : public RunLoopFixture {
   // The saved stage as the announcement's listeners see it.
   void WatchSavedStageAtEachAnnouncement() {
     auto& object = engine.ActiveScene().CreateObject("SavedStageWatcher");
-    auto& listener = Wire(object, GameEvent::Get(engine, "onStageNumIncreased"), &ProbeOf("unused"), &stage_test::Probe::OnEvent);
+    auto& listener = object.AddComponent<GameEventListener>();
     listener.response.AddFn(&object, [this](const engine::Box&) {
       savedAtAnnouncement.push_back(engine.save().Load("mid-run-stage-num", -1));
     });
+    listener.SetGameEvent(GameEvent::Get(engine, "onStageNumIncreased"));
   }
   std::vector<int> savedAtAnnouncement;
 };
