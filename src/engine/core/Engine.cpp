@@ -132,15 +132,7 @@ void Engine::KeepAcrossScenes(GameObject& root) {
   GameObject* top = &root;
   while (top->Parent()) top = top->Parent();
   if (&top->GetScene() == persistentScene_.get()) return;
-  Scene& from = top->GetScene();
-  std::vector<GameObject*> subtree;
-  std::function<void(GameObject*)> collect = [&](GameObject* o) {
-    subtree.push_back(o);
-    for (GameObject* c : o->Children()) collect(c);
-  };
-  collect(top);
-  for (GameObject* o : subtree)
-    if (auto owned = from.Release(o)) persistentScene_->Adopt(std::move(owned));
+  Scene::MoveTree(*top, *persistentScene_);
 }
 
 GameObject* Engine::Find(std::string_view name) const {
@@ -150,7 +142,8 @@ GameObject* Engine::Find(std::string_view name) const {
 
 void Engine::UnloadScene(Scene& scene) {
   for (auto& [type, system] : systems_) system->OnSceneUnloading(scene);
-  for (GameObject* root : scene.Roots()) DestroyTree(*root);
+  for (GameObject* root : scene.Roots())
+    if (&root->GetScene() == &scene) DestroyTree(*root);  // unless a callback kept it meanwhile
   scene.CollectDestroyed(graveyard_);
 }
 

@@ -74,6 +74,8 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
   const float worldRot = RotationZ();
   const float worldScale = LossyScale();
   const bool before = ActiveInHierarchy();
+  // A tree lives in one scene: the subtree moves into the new parent's scene.
+  if (parent && parent->scene_ != scene_) Scene::MoveTree(*this, *parent->scene_);
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);

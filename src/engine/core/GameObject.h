@@ -39,7 +39,8 @@ class GameObject final : public Object {
   // --- hierarchy ---
   GameObject* Parent() const { return parent_; }
   // Keeps the world position (as a parent change does in a scene editor). Refused (no change) for
-  // a parent inside this object's own subtree and for destroyed objects.
+  // a parent inside this object's own subtree and for destroyed objects. The subtree moves into
+  // the parent's scene: under a kept object it is kept, under a scene object it goes with the scene.
   void SetParent(GameObject* parent, bool keepWorldPosition = true);
   const std::vector<GameObject*>& Children() const { return children_; }
   int SiblingIndex() const;

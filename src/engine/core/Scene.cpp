@@ -10,12 +10,15 @@ Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::mo
 Scene::~Scene() = default;
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
-  std::unique_ptr<GameObject> o(new GameObject(*this, std::move(name)));
+  // A child lives in its parent's scene, so that it goes (or stays) with its parent at a scene load.
+  Scene& home = parent ? parent->GetScene() : *this;
+  std::unique_ptr<GameObject> o(new GameObject(home, std::move(name)));
   GameObject& ref = *o;
-  objects_.push_back(std::move(o));
-  if (buildDepth_ > 0) {
+  home.objects_.push_back(std::move(o));
+  Scene& build = buildDepth_ > 0 ? *this : home;
+  if (build.buildDepth_ > 0) {
     ref.pendingActivation_ = true;
-    builtObjects_.push_back(&ref);
+    build.builtObjects_.push_back(&ref);
   }
   if (parent) {
     ref.parent_ = parent;
@@ -55,6 +58,19 @@ void Scene::Build(const std::function<void(Scene&)>& build) {
     std::vector<GameObject*> built;
     built.swap(builtObjects_);
     engine_->ActivateBuilt(built);
+  }
+}
+
+void Scene::MoveTree(GameObject& top, Scene& to) {
+  std::vector<GameObject*> subtree;
+  std::function<void(GameObject*)> collect = [&](GameObject* o) {
+    subtree.push_back(o);
+    for (GameObject* c : o->Children()) collect(c);
+  };
+  collect(&top);
+  for (GameObject* o : subtree) {
+    if (o->scene_ == &to) continue;
+    if (auto owned = o->scene_->Release(o)) to.Adopt(std::move(owned));
   }
 }
 

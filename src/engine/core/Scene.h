@@ -25,7 +25,8 @@ class Scene {
   Engine& GetEngine() const { return *engine_; }
 
   // Creates an object (active by default). Inside a build it waits for the build to end; outside a
-  // build, its components get their creation calls as they are added.
+  // build, its components get their creation calls as they are added. A child is made in its
+  // parent's scene (a row under a kept canvas is kept too).
   GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
 
   GameObject* Find(std::string_view name) const;  // first object of that name, active or not
@@ -44,6 +45,8 @@ class Scene {
  private:
   friend class Engine;
   friend class GameObject;
+  // Moves an object and its subtree into `to` (kept-across-scenes set, or a new parent's scene).
+  static void MoveTree(GameObject& top, Scene& to);
   void Adopt(std::unique_ptr<GameObject> object);
   std::unique_ptr<GameObject> Release(GameObject* object);
   void CollectDestroyed(std::vector<std::unique_ptr<GameObject>>& graveyard);

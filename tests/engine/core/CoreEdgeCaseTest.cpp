@@ -63,4 +63,46 @@ TEST(CoreEdgeCase, SetParentRefusesCyclesAndDeadObjects) {
   engine.StepFrames(2);
 }
 
+// A tree lives in one scene. Before, a child could sit in another scene than its parent: a scene
+// row under a kept canvas was freed with its scene while the canvas still listed it.
+TEST(CoreEdgeCase, ChildrenFollowTheirParentsScene) {
+  Engine engine;
+  engine.RegisterScene("One", [](Scene& s) {
+    GameObject& canvas = s.CreateObject("Canvas");
+    canvas.AddComponent<Counter>().onCreate = [](Counter& c) { c.GetEngine().KeepAcrossScenes(c.gameObject()); };
+    s.CreateObject("Toast").AddComponent<Counter>();
+    s.CreateObject("Holder").AddComponent<Counter>();
+  });
+  engine.RegisterScene("Two", [](Scene& s) {
+    // A builder may put a row under the kept canvas: the row is kept with it.
+    s.CreateObject("Row", s.GetEngine().Find("Canvas")).AddComponent<Counter>();
+  });
+  engine.LoadSceneNow("One");
+  GameObject* canvas = engine.Find("Canvas");
+  GameObject* toast = engine.Find("Toast");
+  Ref<Counter> holder(engine.Find("Holder")->GetComponent<Counter>());
+  toast->SetParent(canvas);
+  EXPECT_EQ(&toast->GetScene(), &engine.PersistentScene());
+  // A kept object put under a scene object goes with that scene.
+  GameObject& kept = engine.PersistentScene().CreateObject("KeptChild");
+  Ref<Counter> keptProbe(&kept.AddComponent<Counter>());
+  kept.SetParent(&holder->gameObject());
+  EXPECT_EQ(&kept.GetScene(), &engine.ActiveScene());
+
+  engine.LoadScene("Two");
+  engine.StepFrames(2);
+  EXPECT_FALSE(holder);
+  EXPECT_FALSE(keptProbe);
+  ASSERT_NE(engine.Find("Toast"), nullptr);
+  EXPECT_EQ(engine.Find("Toast")->Parent(), engine.Find("Canvas"));
+  GameObject* row = engine.Find("Row");
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(&row->GetScene(), &engine.PersistentScene());
+  EXPECT_EQ(row->GetComponent<Counter>()->creates, 1) << "the row was still part of the scene's build";
+  engine.LoadScene("One");
+  engine.StepFrames(2);
+  EXPECT_NE(engine.Find("Row"), nullptr);
+  EXPECT_EQ(engine.Find("Canvas")->Children().size(), 2u);
+}
+
 }  // namespace
