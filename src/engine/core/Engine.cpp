@@ -141,9 +141,19 @@ GameObject* Engine::Find(std::string_view name) const {
 }
 
 void Engine::UnloadScene(Scene& scene) {
+  scene.unloading_ = true;
   for (auto& [type, system] : systems_) system->OnSceneUnloading(scene);
   for (GameObject* root : scene.Roots())
     if (&root->GetScene() == &scene) DestroyTree(*root);  // unless a callback kept it meanwhile
+  // Callbacks may have moved objects in (a kept object put under a dying one): sweep until none lives.
+  for (bool again = true; again;) {
+    again = false;
+    for (size_t i = 0; i < scene.objects_.size(); ++i)
+      if (GameObject* o = scene.objects_[i].get(); o->IsAlive()) {
+        DestroyTree(*o);
+        again = true;
+      }
+  }
   scene.CollectDestroyed(graveyard_);
 }
 

@@ -184,7 +184,10 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> c) {
   ref.gameObject_ = this;
   components_.push_back(std::move(c));
   GetEngine().RegisterComponent(ref);
-  if (!pendingActivation_ && ActiveInHierarchy()) GetEngine().ActivateComponent(ref);
+  if (destroyed_)
+    GetEngine().DestroyComponentNow(ref);  // added to a dead object: dies with it, uncalled
+  else if (!pendingActivation_ && ActiveInHierarchy())
+    GetEngine().ActivateComponent(ref);
   return ref;
 }
 

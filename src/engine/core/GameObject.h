@@ -67,6 +67,7 @@ class GameObject final : public Object {
   uint32_t TransformVersion() const;
 
   // --- components ---
+  // On a destroyed object the new component is destroyed at once (no callbacks; freed with it).
   template <class T, class... Args>
   T& AddComponent(Args&&... args);
   template <class T>

@@ -20,6 +20,13 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     ref.pendingActivation_ = true;
     build.builtObjects_.push_back(&ref);
   }
+  if (home.unloading_ || (parent && parent->destroyed_)) {
+    // Born dead: made in a scene being unloaded or under a destroyed parent, it would outlive the
+    // memory of its scene or parent. It gets no callbacks and reads absent at once.
+    ref.destroyed_ = true;
+    ref.MarkDead();
+    return ref;
+  }
   if (parent) {
     ref.parent_ = parent;
     parent->children_.push_back(&ref);

@@ -26,7 +26,8 @@ class Scene {
 
   // Creates an object (active by default). Inside a build it waits for the build to end; outside a
   // build, its components get their creation calls as they are added. A child is made in its
-  // parent's scene (a row under a kept canvas is kept too).
+  // parent's scene (a row under a kept canvas is kept too). An object made under a destroyed parent,
+  // or in a scene that is being unloaded, is born destroyed: no callbacks, handles read absent.
   GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
 
   GameObject* Find(std::string_view name) const;  // first object of that name, active or not
@@ -55,6 +56,7 @@ class Scene {
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
   int buildDepth_ = 0;
+  bool unloading_ = false;  // objects made from now on are born dead
   std::vector<GameObject*> builtObjects_;  // created during the current outermost build
 };
 

@@ -105,4 +105,69 @@ TEST(CoreEdgeCase, ChildrenFollowTheirParentsScene) {
   EXPECT_EQ(engine.Find("Canvas")->Children().size(), 2u);
 }
 
+// Code after a Destroy still runs, and it may build: what it makes on a dead object, under a dead
+// parent or in a scene being unloaded must die with it, uncalled. Before, such components stayed in
+// the per-frame list after their memory was freed, and objects made during an unload outlived
+// their scene.
+TEST(CoreEdgeCase, WhatIsMadeOnDeadObjectsOrDuringAnUnloadIsBornDead) {
+  Engine engine;
+  std::vector<Ref<GameObject>> madeLate;
+  std::vector<Ref<Counter>> addedLate;
+  int lateCalls = 0;
+  auto countLate = [&](Counter& c) {
+    c.onCreate = [&](Counter&) { ++lateCalls; };
+    addedLate.emplace_back(&c);
+  };
+  engine.RegisterScene("One", [&](Scene& s) {
+    GameObject& o = s.CreateObject("Dier");
+    o.AddComponent<Counter>().onDestroyed = [&](Counter& self) {
+      GameObject& dead = self.gameObject();
+      countLate(dead.AddComponent<Counter>());  // on its own, dead object
+      GameObject& under = self.GetScene().CreateObject("UnderDead", &dead);
+      madeLate.emplace_back(&under);
+      countLate(under.AddComponent<Counter>());
+      // In the scene being unloaded (at the load below), directly and as a template copy.
+      GameObject& spawned = self.GetScene().CreateObject("Spawned");
+      madeLate.emplace_back(&spawned);
+      countLate(spawned.AddComponent<Counter>());
+      GameObject& copy = self.GetEngine().Instantiate([&](Scene& sc) -> GameObject& {
+        GameObject& root = sc.CreateObject("Copy");
+        countLate(root.AddComponent<Counter>());
+        return root;
+      });
+      madeLate.emplace_back(&copy);
+    };
+  });
+  engine.RegisterScene("Two", [](Scene& s) { s.CreateObject("Next"); });
+  engine.LoadSceneNow("One");
+  engine.Step();
+  engine.LoadScene("Two");
+  engine.StepFrames(3);
+  ASSERT_EQ(madeLate.size(), 3u);
+  ASSERT_EQ(addedLate.size(), 4u);
+  for (auto& o : madeLate) EXPECT_FALSE(o);
+  for (auto& c : addedLate) EXPECT_FALSE(c);
+  EXPECT_EQ(lateCalls, 0);
+  EXPECT_EQ(engine.Find("Spawned"), nullptr);
+  EXPECT_NE(engine.Find("Next"), nullptr);
+}
+
+// Destroying an object outside a scene load: its own late additions die too, the rest of the scene
+// is untouched.
+TEST(CoreEdgeCase, ComponentAddedAfterDestroyInTheSameCallbackNeverRuns) {
+  Engine engine;
+  GameObject& o = engine.ActiveScene().CreateObject("O");
+  Counter* late = nullptr;
+  o.AddComponent<Counter>().onFrame = [&](Counter& self) {
+    if (late) return;
+    self.GetEngine().Destroy(self.gameObject());
+    late = &self.gameObject().AddComponent<Counter>();
+    EXPECT_FALSE(late->IsAlive());
+  };
+  GameObject& other = engine.ActiveScene().CreateObject("Other");
+  Counter& keeps = other.AddComponent<Counter>();
+  engine.StepFrames(4);
+  EXPECT_EQ(keeps.frames, 4);
+}
+
 }  // namespace
