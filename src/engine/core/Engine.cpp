@@ -46,8 +46,7 @@ Engine::~Engine() {
   gCurrent = this;
   UnloadScene(*activeScene_);
   UnloadScene(*persistentScene_);
-  for (auto& slot : sequences_)
-    if (slot.handle) slot.handle.destroy();
+  for (size_t i = 0; i < sequences_.size(); ++i) DropSlot(i);
   sequences_.clear();
   delayedCalls_.clear();
   FreeDestroyed();
@@ -348,11 +347,8 @@ void Engine::FreeDestroyed() {
   if (activeScene_) activeScene_->CollectDestroyed(graveyard_);
 
   // Sequences of dead owners go before the objects they point into.
-  for (auto& slot : sequences_)
-    if (slot.handle && !SequenceOwnerValid(slot)) {
-      slot.handle.destroy();
-      slot.handle = {};
-    }
+  for (size_t i = 0; i < sequences_.size(); ++i)
+    if (sequences_[i].handle && !SequenceOwnerValid(sequences_[i])) DropSlot(i);
   std::erase_if(sequences_, [](const SequenceSlot& s) { return !s.handle; });
 
   graveyard_.clear();
@@ -402,46 +398,48 @@ void Engine::StartSequence(Component& owner, Sequence sequence) {
   if (!owner.enabledCalled_ || owner.destroyed_) return;  // refused: dropped unrun
   Sequence::Handle h = sequence.Release();
   h.promise().owner = owner.Id();
-  SequenceSlot slot{h, owner.Id(), owner.activationEpoch_};
+  // Listed before its first run, so that a stop from inside that run reaches it too.
+  sequences_.push_back({h, owner.Id(), owner.activationEpoch_});
   Engine* const before = gCurrent;
   gCurrent = this;
-  h.promise().running = true;
-  h.resume();
-  h.promise().running = false;
+  ResumeSlot(sequences_.size() - 1);
   gCurrent = before;
-  if (h.done() || !SequenceOwnerValid(slot)) {
-    h.destroy();
-    return;
-  }
-  sequences_.push_back(slot);
 }
 
 void Engine::StopSequences(const Component& owner) {
-  for (auto& slot : sequences_)
-    if (slot.owner == owner.Id() && slot.handle && !slot.handle.promise().running) {
-      slot.handle.destroy();
-      slot.handle = {};
-    }
+  // Index loop: destroying a frame runs its locals' destructors, which may start sequences.
+  for (size_t i = 0; i < sequences_.size(); ++i) {
+    SequenceSlot& slot = sequences_[i];
+    if (slot.owner != owner.Id() || !slot.handle) continue;
+    if (slot.handle.promise().running)
+      slot.handle.promise().stopRequested = true;  // cannot free a frame that is running
+    else
+      DropSlot(i);
+  }
 }
 
 size_t Engine::LiveSequenceCount() const {
   size_t n = 0;
   for (auto& slot : sequences_)
-    if (slot.handle && SequenceOwnerValid(slot)) ++n;
+    if (slot.handle && !slot.handle.promise().stopRequested && SequenceOwnerValid(slot)) ++n;
   return n;
+}
+
+void Engine::DropSlot(size_t index) {
+  // Cleared before the frame goes, as the frame's destructors may grow the list.
+  Sequence::Handle h = std::exchange(sequences_[index].handle, {});
+  if (h) h.destroy();
 }
 
 void Engine::ResumeSlot(size_t index) {
   Sequence::Handle h = sequences_[index].handle;
-  h.promise().wait = WaitKind::None;
-  h.promise().running = true;
+  Sequence::promise_type& p = h.promise();
+  p.wait = WaitKind::None;
+  p.running = true;
   h.resume();
-  h.promise().running = false;
-  // The vector may have grown during the resume: index again.
-  if (h.done() || !SequenceOwnerValid(sequences_[index])) {
-    h.destroy();
-    sequences_[index].handle = {};
-  }
+  p.running = false;
+  // The list may have grown during the resume: index again.
+  if (h.done() || p.stopRequested || !SequenceOwnerValid(sequences_[index])) DropSlot(index);
 }
 
 void Engine::RunSequences(bool endOfFrame) {
@@ -449,14 +447,13 @@ void Engine::RunSequences(bool endOfFrame) {
   const float dt = time_.deltaTime();
   const float realDt = time_.unscaledDeltaTime();
   for (size_t i = 0; i < n; ++i) {
-    SequenceSlot& slot = sequences_[i];
-    if (!slot.handle) continue;
-    if (!SequenceOwnerValid(slot)) {
-      slot.handle.destroy();
-      slot.handle = {};
+    if (!sequences_[i].handle) continue;
+    if (!SequenceOwnerValid(sequences_[i])) {
+      DropSlot(i);
       continue;
     }
-    auto& p = slot.handle.promise();
+    // The frame (and so `p`) lives on while it is not running or dropped; the list may move.
+    auto& p = sequences_[i].handle.promise();
     bool resume = false;
     if (endOfFrame) {
       resume = p.wait == WaitKind::EndOfFrame;
@@ -479,7 +476,20 @@ void Engine::RunSequences(bool endOfFrame) {
           resume = fromEarlierFrame;
           break;
         case WaitKind::Until:
-          resume = fromEarlierFrame && (!p.until || p.until());
+          if (fromEarlierFrame) {
+            if (!p.until) {
+              resume = true;
+              break;
+            }
+            // The condition is game code: it may stop, deactivate or destroy this very sequence's owner.
+            p.running = true;
+            resume = p.until();
+            p.running = false;
+            if (p.stopRequested || !SequenceOwnerValid(sequences_[i])) {
+              DropSlot(i);
+              continue;
+            }
+          }
           break;
         case WaitKind::None:
           resume = true;

@@ -159,6 +159,7 @@ class Engine {
   };
   bool SequenceOwnerValid(const SequenceSlot& slot) const;
   void ResumeSlot(size_t index);
+  void DropSlot(size_t index);
 
   void SwitchScene();
   void RunFirstFrames();

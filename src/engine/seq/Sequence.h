@@ -28,6 +28,7 @@ struct Sequence {
     uint64_t waitFrame = 0;  // frame in which the wait began
     std::function<bool()> until;
     bool running = false;
+    bool stopRequested = false;  // stopped while running: dropped at its next wait
 
     Sequence get_return_object() { return Sequence{std::coroutine_handle<promise_type>::from_promise(*this)}; }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -170,4 +170,100 @@ TEST(CoreEdgeCase, ComponentAddedAfterDestroyInTheSameCallbackNeverRuns) {
   EXPECT_EQ(keeps.frames, 4);
 }
 
+class Looper : public Component {
+ public:
+  int ticks = 0;
+  Sequence Loop() {
+    for (;;) {
+      ++ticks;
+      co_await WaitFrame();
+    }
+  }
+};
+
+// A wait condition is game code and may stop or destroy its own sequence's owner. Before, the
+// condition's own frame was freed while it ran, or the sequence resumed on a dead owner.
+TEST(CoreEdgeCase, WaitConditionMayStopOrDestroyItsOwnSequence) {
+  enum class Act { Stop, Deactivate, DestroyComponent, DestroyObject };
+  for (Act act : {Act::Stop, Act::Deactivate, Act::DestroyComponent, Act::DestroyObject}) {
+    Engine engine;
+    GameObject& o = engine.ActiveScene().CreateObject("O");
+    Looper& c = o.AddComponent<Looper>();
+    int resumed = 0;
+    auto seq = [](Looper& self, Act a, int& out) -> Sequence {
+      co_await WaitUntil{[&self, a] {
+        Engine& e = self.GetEngine();
+        if (a == Act::Stop) self.StopAllSequences();
+        if (a == Act::Deactivate) self.gameObject().SetActive(false);
+        if (a == Act::DestroyComponent) e.Destroy(self);
+        if (a == Act::DestroyObject) e.Destroy(self.gameObject());
+        return true;
+      }};
+      ++out;
+    };
+    c.StartSequence(seq(c, act, resumed));
+    engine.StepFrames(3);
+    EXPECT_EQ(resumed, 0) << static_cast<int>(act);
+    EXPECT_EQ(engine.LiveSequenceCount(), 0u);
+  }
+}
+
+// A stop from inside a running sequence reaches that sequence too (at its next wait), also during
+// its first run inside StartSequence; the others of the owner stop at once.
+TEST(CoreEdgeCase, StopAllSequencesFromInsideASequenceStopsItAtItsNextWait) {
+  Engine engine;
+  GameObject& o = engine.ActiveScene().CreateObject("O");
+  Looper& c = o.AddComponent<Looper>();
+  c.StartSequence(c.Loop());
+  int after = 0;
+  auto stopper = [](Looper& self, int& out, bool waitFirst) -> Sequence {
+    if (waitFirst) co_await WaitFrame();
+    self.StopAllSequences();
+    ++out;  // the rest of this step still runs
+    co_await WaitFrame();
+    ++out;
+  };
+  c.StartSequence(stopper(c, after, false));
+  EXPECT_EQ(after, 1);
+  EXPECT_EQ(engine.LiveSequenceCount(), 0u);
+  c.StartSequence(c.Loop());
+  c.StartSequence(stopper(c, after, true));
+  engine.StepFrames(3);
+  EXPECT_EQ(after, 2);
+  EXPECT_EQ(c.ticks, 3) << "two loops' first runs and one resume before the stop";
+  EXPECT_EQ(engine.LiveSequenceCount(), 0u);
+}
+
+// Dropping a sequence destroys its frame, and the destructors of its locals are game code: here
+// one starts many sequences, growing the engine's list while the drop is under way.
+TEST(CoreEdgeCase, DroppedSequenceFrameMayStartSequencesFromItsDestructors) {
+  Engine engine;
+  Looper& other = engine.ActiveScene().CreateObject("Other").AddComponent<Looper>();
+  GameObject& o = engine.ActiveScene().CreateObject("O");
+  Looper& c = o.AddComponent<Looper>();
+  struct StartsOnExit {
+    Looper* target;
+    ~StartsOnExit() {
+      for (int i = 0; i < 64; ++i) target->StartSequence(target->Loop());
+    }
+  };
+  auto seq = [](Looper* target) -> Sequence {
+    StartsOnExit guard{target};
+    for (;;) co_await WaitFrame();
+  };
+  for (int round = 0; round < 3; ++round) {
+    c.StartSequence(seq(&other));
+    engine.Step();
+    o.SetActive(false);  // dropped in the next sequence phase
+    engine.Step();
+    o.SetActive(true);
+  }
+  c.StartSequence(seq(&other));
+  c.StopAllSequences();
+  c.StartSequence(seq(&other));
+  engine.Destroy(o);
+  engine.StepFrames(2);
+  EXPECT_EQ(engine.LiveSequenceCount(), 5u * 64u);
+}
+
 }  // namespace
