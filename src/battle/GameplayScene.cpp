@@ -84,6 +84,7 @@ engine::GameObject& MakeEnemy(engine::Scene& scene) {
   auto& collider = root.AddComponent<engine::Collider>(Circle(kEnemyRadius, engine::Layers::Enemy));
   auto& renderer = root.AddComponent<engine::SpriteRenderer>("enemy", engine::Color{1, 0, 0, 1}, 10);
   auto& hp = root.AddComponent<UnitHP>();
+  hp._unitSpriteRenderer = &renderer;
   auto& stats = root.AddComponent<UnitStats>();
   auto& enemy = root.AddComponent<Enemy>();
   enemy.unitHP = &hp;

@@ -43,6 +43,7 @@ engine::GameObject& MakeMinion(engine::Scene& scene) {
   auto& collider = root.AddComponent<engine::Collider>(shape);
   auto& renderer = root.AddComponent<engine::SpriteRenderer>("minion_0", engine::Color::White(), 11);
   auto& hp = root.AddComponent<UnitHP>();
+  hp._unitSpriteRenderer = &renderer;
   hp.SetUnitSpriteList({"minion_0", "minion_1", "minion_2"});
   auto& stats = root.AddComponent<UnitStats>();
   auto& unit = root.AddComponent<CharacterUnit>();

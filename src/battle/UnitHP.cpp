@@ -38,4 +38,5 @@ void UnitHP::Show(size_t index) {
   if (!hasSpriteRenderer || unitSprites.empty()) return;
   // A list short of three sprites is a data slip: show the worst state it has.
   shownSprite = unitSprites[index < unitSprites.size() ? index : unitSprites.size() - 1];
+  if (auto* renderer = _unitSpriteRenderer.Get()) renderer->sprite = shownSprite;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/event/Delegate.h"
+#include "engine/render/SpriteRenderer.h"
 
 // Hit points of one fighting unit, minion or enemy, with its damage-state sprite and its death
 // notification.
@@ -20,6 +21,8 @@ class UnitHP : public engine::Component {
   bool hasSpriteRenderer = true;
   // The sprite id the unit's renderer shows ("" before any is set).
   std::string shownSprite;
+  // The unit's renderer, set in the object template; it is given every sprite shown.
+  engine::Ref<engine::SpriteRenderer> _unitSpriteRenderer;
   float maxHP = 0.0f;
   float currHP = 0.0f;  // may fall below 0
   // Raised by every hit that leaves currHP at or below 0; the unit's owner makes sure it dies once.

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "battle/BattleTestKit.h"
 #include "engine/platform/Random.h"
@@ -77,6 +79,24 @@ TEST_F(ContactCombatTest, ContactListsStayRightWhenAUnitIsRescaledOrTeleported) 
   engine.StepFrames(2);
   EXPECT_EQ(minion.onDamageEnemy.Count(), 0u);
   EXPECT_EQ(enemy.onDamageEnemy.Count(), 0u);
+}
+
+TEST_F(ContactCombatTest, EachUnitsRendererShowsItsHitPointState) {
+  Enemy& enemy = Spawn(EnemyType::Normal, {0.0f, 4.0f}, {100.0f, 0.0f, 0.0f, 0.0f});
+  CharacterUnit& minion = PlaceMinion({0.0f, -4.0f}, 0.0f, 100.0f);
+  const std::vector<std::string> sprites{"healthy", "damaged", "critical"};
+  for (UnitHP* hp : {enemy.unitHP.Get(), minion.unitHP.Get()}) {
+    hp->SetUnitSpriteList(sprites);
+    engine::SpriteRenderer* renderer = hp->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->sprite, "healthy");
+    hp->TakeDamage(34.0f);  // 66 left
+    EXPECT_EQ(renderer->sprite, "damaged");
+    hp->TakeDamage(33.0f);  // 33 left
+    EXPECT_EQ(renderer->sprite, "critical");
+    hp->SetStats(100.0f);  // the next life starts healthy
+    EXPECT_EQ(renderer->sprite, "healthy");
+  }
 }
 
 TEST_F(ContactCombatTest, AFullFieldPaysEachEnemyOnceAndReleasesEachLifeOnce) {
