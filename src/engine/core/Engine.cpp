@@ -128,6 +128,7 @@ void Engine::SwitchScene() {
 }
 
 void Engine::KeepAcrossScenes(GameObject& root) {
+  if (root.destroyed_) return;  // a dead child still knows its parent: it must not move the tree
   GameObject* top = &root;
   while (top->Parent()) top = top->Parent();
   if (&top->GetScene() == persistentScene_.get()) return;

@@ -97,7 +97,7 @@ int GameObject::SiblingIndex() const {
 }
 
 void GameObject::SetSiblingIndex(int index) {
-  if (!parent_) return;
+  if (!parent_ || destroyed_) return;  // a dead child is no longer listed: keep it out
   auto& s = parent_->children_;
   std::erase(s, this);
   index = std::clamp(index, 0, static_cast<int>(s.size()));

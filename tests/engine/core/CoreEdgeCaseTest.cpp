@@ -170,6 +170,34 @@ TEST(CoreEdgeCase, ComponentAddedAfterDestroyInTheSameCallbackNeverRuns) {
   EXPECT_EQ(keeps.frames, 4);
 }
 
+// Code after a Destroy may still reorder or keep its dead object. Before, a sibling move put the
+// dead child back into its living parent's list (freed at the end of the frame, still listed), and
+// keeping a dead child moved its living parent's whole tree into the kept set.
+TEST(CoreEdgeCase, DeadChildStaysOutOfItsParentAndIsNotKept) {
+  Engine engine;
+  engine.RegisterScene("One", [](Scene& s) {
+    GameObject& parent = s.CreateObject("Parent");
+    s.CreateObject("Sibling", &parent);
+    s.CreateObject("Child", &parent).AddComponent<Counter>().onDestroyed = [](Counter& self) {
+      self.gameObject().SetSiblingIndex(0);
+      self.gameObject().SetAsLastSibling();
+      self.GetEngine().KeepAcrossScenes(self.gameObject());
+    };
+  });
+  engine.RegisterScene("Two", [](Scene&) {});
+  engine.LoadSceneNow("One");
+  GameObject* parent = engine.Find("Parent");
+  engine.Destroy(*engine.Find("Child"));
+  ASSERT_EQ(parent->Children().size(), 1u);
+  EXPECT_EQ(parent->Children()[0]->Name(), "Sibling");
+  EXPECT_EQ(&parent->GetScene(), &engine.ActiveScene());
+  engine.Step();
+  EXPECT_EQ(parent->Children().size(), 1u);
+  engine.LoadScene("Two");
+  engine.Step();
+  EXPECT_EQ(engine.Find("Parent"), nullptr);
+}
+
 class Looper : public Component {
  public:
   int ticks = 0;
