@@ -82,7 +82,7 @@ engine::GameObject& MakeEnemy(engine::Scene& scene) {
   auto& root = scene.CreateObject("Enemy");
   auto& body = root.AddComponent<engine::Rigidbody>(UnitBody(1.0f));
   auto& collider = root.AddComponent<engine::Collider>(Circle(kEnemyRadius, engine::Layers::Enemy));
-  auto& renderer = root.AddComponent<engine::SpriteRenderer>("enemy", engine::Color{1, 0, 0, 1}, 10);
+  auto& renderer = root.AddComponent<engine::SpriteRenderer>("enemy_normal", engine::Color{1, 0, 0, 1}, 10);
   auto& hp = root.AddComponent<UnitHP>();
   hp._unitSpriteRenderer = &renderer;
   auto& stats = root.AddComponent<UnitStats>();
@@ -94,7 +94,7 @@ engine::GameObject& MakeEnemy(engine::Scene& scene) {
   enemy._theRenderer = &renderer;
   enemy._burningParticleSystem = &Effect(scene, root, "Burning", Looping({1.0f, 0.45f, 0.1f, 1.0f}));
   enemy._goldenedParticle = &Effect(scene, root, "Golden", Looping({1.0f, 0.85f, 0.2f, 1.0f}));
-  auto& glow = scene.CreateObject("GoldenGlow", &root).AddComponent<engine::SpriteRenderer>("enemy_glow");
+  auto& glow = scene.CreateObject("GoldenGlow", &root).AddComponent<engine::SpriteRenderer>("glow");
   glow.visible = false;
   glow.sortingOrder = 9;
   enemy._goldenedGlowSprite = &glow;
@@ -167,11 +167,11 @@ CharacterDefense& PlaceTower(engine::Scene& scene, CharacterStats& stats, const 
   // The visible tower carries the contact shape; the particles stay on when it is switched off.
   auto& body = scene.CreateObject("TowerObject", &root);
   body.SetLocalPosition({});
-  tower.factorySpriteRenderer = &body.AddComponent<engine::SpriteRenderer>("factory", engine::Color::White(), 5);
+  tower.factorySpriteRenderer = &body.AddComponent<engine::SpriteRenderer>("tower", engine::Color::White(), 5);
   body.AddComponent<engine::Collider>(Box(kTowerSize, engine::Layers::Tower));
   tower.towerObject = &body;
   auto& shield = scene.CreateObject("Shield", &body);
-  tower.shieldSpriteRenderer = &shield.AddComponent<engine::SpriteRenderer>("shield", tower.normalColor, 6);
+  tower.shieldSpriteRenderer = &shield.AddComponent<engine::SpriteRenderer>("tower_shield", tower.normalColor, 6);
   tower.hitParticle = &Effect(scene, root, "HitParticle", Burst(0.3f, {1.0f, 0.3f, 0.2f, 1.0f}, 8));
   tower.deathParticle = &Effect(scene, root, "DeathParticle", Burst(1.2f, {1.0f, 0.6f, 0.2f, 1.0f}, 40));
   engine::Engine& e = scene.GetEngine();
@@ -201,7 +201,7 @@ ParticlePool& PlaceParticlePool(engine::Scene& scene) {
 
 EnemySpawner& PlaceSpawner(engine::Scene& scene) {
   EnemySpawner::Def def;
-  def.enemySprites = {"enemy_0", "enemy_1", "enemy_2"};
+  def.enemySprites = {"enemy_normal", "enemy_normal", "enemy_normal"};  // one look, tinted by type
   def.enemyPrefab = MakeEnemy;
   auto& spawner = scene.CreateObject("EnemySpawner").AddComponent<EnemySpawner>(std::move(def));
   spawner.onDamageAllEnemies = GameEvent::Get(scene.GetEngine(), "onDamageAllEnemies");

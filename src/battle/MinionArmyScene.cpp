@@ -41,10 +41,10 @@ engine::GameObject& MakeMinion(engine::Scene& scene) {
   shape.layer = engine::Layers::Minion;
   shape.friction = 0.0f;
   auto& collider = root.AddComponent<engine::Collider>(shape);
-  auto& renderer = root.AddComponent<engine::SpriteRenderer>("minion_0", engine::Color::White(), 11);
+  auto& renderer = root.AddComponent<engine::SpriteRenderer>("minion", engine::Color::White(), 11);
   auto& hp = root.AddComponent<UnitHP>();
   hp._unitSpriteRenderer = &renderer;
-  hp.SetUnitSpriteList({"minion_0", "minion_1", "minion_2"});
+  hp.SetUnitSpriteList({"minion", "minion", "minion"});  // the equipped skin brings the damaged looks
   auto& stats = root.AddComponent<UnitStats>();
   auto& unit = root.AddComponent<CharacterUnit>();
   unit._theRB = &rb;
@@ -58,7 +58,7 @@ engine::GameObject& MakeMinion(engine::Scene& scene) {
   unit._goldenMinionParticles = &LoopingEffect(scene, root, "GoldenParticles", {1.0f, 0.85f, 0.2f, 1.0f});
   unit._necromancyParticles = &LoopingEffect(scene, root, "NecromancyParticles", {0.2f, 1.0f, 0.3f, 1.0f});
   auto& glow = scene.CreateObject("GoldenGlow", &root)
-                   .AddComponent<engine::SpriteRenderer>("minion_glow", engine::Color{1.0f, 0.85f, 0.2f, 1.0f}, 10);
+                   .AddComponent<engine::SpriteRenderer>("glow", engine::Color{1.0f, 0.85f, 0.2f, 1.0f}, 10);
   glow.SetEnabled(false);
   unit._goldenMinionGlowOutline = &glow;
   return root;

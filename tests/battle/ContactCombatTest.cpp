@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "battle/BattleTestKit.h"
+#include "engine/data/DataFile.h"
 #include "engine/platform/Random.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 
@@ -97,6 +99,23 @@ TEST_F(ContactCombatTest, EachUnitsRendererShowsItsHitPointState) {
     hp->SetStats(100.0f);  // the next life starts healthy
     EXPECT_EQ(renderer->sprite, "healthy");
   }
+}
+
+// The window draws a sprite id its sheet lacks as a placeholder checker.
+TEST_F(ContactCombatTest, EverySpriteOfTheBattleIsInTheGamesSpriteSheet) {
+  const engine::DataFile sheet = engine::DataFile::Load(engine::DataDirectory(), "sprites.json");
+  const engine::DataNode sprites = sheet.Root()["sprites"];
+  for (int type = 0; type < 4; ++type) Spawn(static_cast<EnemyType>(type), {-3.0f + 2.0f * type, 4.0f});
+  PlaceMinion({0.0f, -4.0f}, 0.0f, 100.0f);
+  ASSERT_NE(Pools().unitOrbShotPool().Get(), nullptr);
+  ASSERT_NE(ParticlePool::PlayAt(Pools().unitDeathExplosionParticlePool(), {0.0f, 0.0f}), nullptr);
+  std::set<std::string> used;
+  for (auto* renderer : engine.ActiveScene().FindComponents<engine::SpriteRenderer>(true))
+    used.insert(renderer->sprite);
+  for (auto* hp : engine.ActiveScene().FindComponents<UnitHP>(true))
+    used.insert(hp->unitSprites.begin(), hp->unitSprites.end());
+  ASSERT_GE(used.size(), 5u);
+  for (const std::string& id : used) EXPECT_TRUE(sprites.Has(id)) << '"' << id << "\" is not in sprites.json";
 }
 
 TEST_F(ContactCombatTest, AFullFieldPaysEachEnemyOnceAndReleasesEachLifeOnce) {

@@ -47,7 +47,7 @@ TEST_F(EnemyTest, EachTypeTakesItsRowOfTheTable) {
     EXPECT_FLOAT_EQ(enemy.coinGain, row.coins);
     EXPECT_EQ(enemy._theRenderer->color, row.color);
     EXPECT_FLOAT_EQ(enemy.hitCounter, 0.5f);
-    EXPECT_EQ(enemy.unitHP->shownSprite, "enemy_0");
+    EXPECT_EQ(enemy.unitHP->shownSprite, Spawner().enemySprites[0]);
   }
   ASSERT_EQ(Spawner().spawnedEnemies().size(), 4u);
   ASSERT_EQ(Spawner().spawnedBosses().size(), 1u);

@@ -41,14 +41,16 @@ void GameObject::SetActive(bool active) {
   const bool before = ActiveInHierarchy();
   activeSelf_ = active;
   const bool after = ActiveInHierarchy();
-  if (before != after && !pendingActivation_) OnHierarchyActiveChanged(after);
+  if (before != after) OnHierarchyActiveChanged(after);
 }
 
 void GameObject::OnHierarchyActiveChanged(bool nowActive) {
   Engine& engine = GetEngine();
   const Ref<GameObject> self(this);
-  // Index loops: callbacks may add components or children while we walk.
-  for (size_t i = 0; i < components_.size(); ++i) {
+  // Index loops: callbacks may add components or children while we walk. The components of an
+  // object still being built wait for the build's end; settled objects below it (moved in from
+  // outside the build) follow at once.
+  for (size_t i = 0; i < components_.size() && !pendingActivation_; ++i) {
     if (!self || ActiveInHierarchy() != nowActive) return;
     Component& c = *components_[i];
     if (c.destroyed_) continue;
@@ -60,8 +62,7 @@ void GameObject::OnHierarchyActiveChanged(bool nowActive) {
   const std::vector<GameObject*> children = children_;
   for (GameObject* child : children) {
     if (!self || ActiveInHierarchy() != nowActive) return;
-    if (!child->destroyed_ && child->parent_ == this && child->activeSelf_ && !child->pendingActivation_)
-      child->OnHierarchyActiveChanged(nowActive);
+    if (!child->destroyed_ && child->parent_ == this && child->activeSelf_) child->OnHierarchyActiveChanged(nowActive);
   }
 }
 
@@ -87,7 +88,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
   }
   ++transformVersion_;
   const bool after = ActiveInHierarchy();
-  if (before != after && !pendingActivation_) OnHierarchyActiveChanged(after);
+  if (before != after) OnHierarchyActiveChanged(after);
 }
 
 int GameObject::SiblingIndex() const {

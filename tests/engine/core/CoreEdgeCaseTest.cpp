@@ -198,6 +198,33 @@ TEST(CoreEdgeCase, DeadChildStaysOutOfItsParentAndIsNotKept) {
   EXPECT_EQ(engine.Find("Parent"), nullptr);
 }
 
+// An object that already lives may join a tree still being built (a template copy adopting it),
+// and the builder may switch that tree off. Before, the switch was skipped for the whole subtree,
+// so the adopted object kept running its per-frame calls while inactive.
+TEST(CoreEdgeCase, SettledObjectUnderATreeBeingBuiltFollowsItsSwitches) {
+  Engine engine;
+  GameObject& outsider = engine.ActiveScene().CreateObject("Outsider");
+  Counter& c = outsider.AddComponent<Counter>();
+  engine.Step();
+  GameObject& copy = engine.Instantiate([&](Scene& s) -> GameObject& {
+    GameObject& root = s.CreateObject("Copy");
+    root.AddComponent<Counter>();
+    outsider.SetParent(&root);
+    root.SetActive(false);
+    EXPECT_EQ(c.disables, 1) << "the settled child is switched off at once";
+    EXPECT_EQ(root.GetComponent<Counter>()->creates, 0) << "the copy's own calls still wait";
+    return root;
+  });
+  EXPECT_FALSE(c.IsActiveAndEnabled());
+  engine.StepFrames(2);
+  EXPECT_EQ(c.frames, 1);
+  copy.SetActive(true);
+  EXPECT_EQ(c.enables, 2);
+  EXPECT_EQ(copy.GetComponent<Counter>()->creates, 1);
+  engine.Step();
+  EXPECT_EQ(c.frames, 2);
+}
+
 class Looper : public Component {
  public:
   int ticks = 0;
