@@ -184,7 +184,9 @@ void Engine::ActivateComponent(Component& c) {
   const Ref<Component> self(&c);
   if (!c.created_) {
     c.created_ = true;
+    c.creating_ = true;
     c.OnCreate();
+    c.creating_ = false;
     if (!self || c.destroyed_) return;
   }
   if (c.enabled_ && !c.enabledCalled_ && c.gameObject_->ActiveInHierarchy()) {
@@ -196,9 +198,9 @@ void Engine::ActivateComponent(Component& c) {
 }
 
 void Engine::DeactivateComponent(Component& c) {
+  ++c.activationEpoch_;  // also ends sequences started in OnCreate, before any OnEnable
   if (!c.enabledCalled_) return;
   c.enabledCalled_ = false;
-  ++c.activationEpoch_;
   c.OnDisable();
 }
 
@@ -391,12 +393,14 @@ bool Engine::SequenceOwnerValid(const SequenceSlot& slot) const {
   Object* o = Object::Resolve(slot.owner);
   if (!o) return false;
   auto* c = static_cast<Component*>(o);
-  return c->activationEpoch_ == slot.epoch && c->enabledCalled_;
+  return c->activationEpoch_ == slot.epoch && !c->destroyed_ && (c->enabledCalled_ || c->creating_);
 }
 
 void Engine::StartSequence(Component& owner, Sequence sequence) {
   if (!sequence.handle) return;
-  if (!owner.enabledCalled_ || owner.destroyed_) return;  // refused: dropped unrun
+  // Active and enabled; inside OnCreate that is before OnEnable has run.
+  const bool creatingActive = owner.creating_ && owner.enabled_ && owner.gameObject_->ActiveInHierarchy();
+  if ((!owner.enabledCalled_ && !creatingActive) || owner.destroyed_) return;  // refused: dropped unrun
   Sequence::Handle h = sequence.Release();
   h.promise().owner = owner.Id();
   // Listed before its first run, so that a stop from inside that run reaches it too.

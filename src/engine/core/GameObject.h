@@ -117,7 +117,8 @@ class Component : public Object {
   Vec3 Position() const { return gameObject_->Position(); }
 
   // Timed sequences belong to this component: they stop when its object is deactivated or destroyed.
-  // Starting one on an inactive component is refused (the sequence is dropped unrun).
+  // Starting one on an inactive component is refused (the sequence is dropped unrun); from its own
+  // OnCreate an active, enabled component may start one.
   void StartSequence(Sequence sequence);
   void StopAllSequences();
   // Delayed call by name, in scaled seconds. Survives deactivation, dies with the component.
@@ -155,6 +156,7 @@ class Component : public Object {
   bool created_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
+  bool creating_ = false;       // inside OnCreate
   bool destroyed_ = false;
   uint64_t creationOrder_ = 0;
   size_t listIndex_ = 0;          // slot in the engine's per-frame list

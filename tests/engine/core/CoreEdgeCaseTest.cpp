@@ -263,6 +263,42 @@ TEST(CoreEdgeCase, WaitConditionMayStopOrDestroyItsOwnSequence) {
   }
 }
 
+// Creation code starts sequences (the hub starts one as it is created). Before, the start was
+// refused because OnEnable had not run yet. It is still refused for a disabled component, and a
+// switch-off inside the same OnCreate stops it for good.
+class StartsInCreate : public Looper {
+ public:
+  bool toggle = false;
+
+ protected:
+  void OnCreate() override {
+    StartSequence(Loop());
+    if (toggle) {
+      gameObject().SetActive(false);
+      gameObject().SetActive(true);
+    }
+  }
+};
+
+TEST(CoreEdgeCase, SequenceStartedInOnCreateRunsUntilTheOwnerIsSwitchedOff) {
+  struct Case {
+    bool enabled;
+    bool toggle;
+    int ticks;  // after two frames
+  };
+  for (const Case& k : {Case{true, false, 3}, Case{false, false, 0}, Case{true, true, 1}}) {
+    Engine engine;
+    GameObject& o = engine.ActiveScene().CreateObject("O");
+    o.SetActive(false);
+    auto& c = o.AddComponent<StartsInCreate>();
+    c.toggle = k.toggle;
+    c.SetEnabled(k.enabled);
+    o.SetActive(true);
+    engine.StepFrames(2);
+    EXPECT_EQ(c.ticks, k.ticks) << "enabled " << k.enabled << ", toggled " << k.toggle;
+  }
+}
+
 // A stop from inside a running sequence reaches that sequence too (at its next wait), also during
 // its first run inside StartSequence; the others of the owner stop at once.
 TEST(CoreEdgeCase, StopAllSequencesFromInsideASequenceStopsItAtItsNextWait) {
