@@ -10,6 +10,7 @@
 #include "battle/GameplayManager.h"
 #include "battle/GameplayScene.h"
 #include "engine/save/SaveStore.h"
+#include "engine/ui/UIDriver.h"
 #include "profile/PlayerManager.h"
 
 namespace {
@@ -58,9 +59,9 @@ int Autoplay::Run() {
 }
 
 AutoplayRun Autoplay::PlayRun(int run) {
-  // As the start button does: the run is in progress, then the battle opens.
-  if (PlayerManager* profile = PlayerManager::instance.Get()) profile->SetIsMidRun(true);
-  engine_.LoadSceneNow("GameplayScene");
+  // As a player would: from the home screen the start button leads through the loading scene into
+  // the run (a player who has finished no run is sent to the first tutorial on the way).
+  StartRunFromHome();
   const double start = engine_.time().time();
 
   AutoplayRun result;
@@ -112,6 +113,8 @@ AutoplayRun Autoplay::PlayRun(int run) {
   result.time = engine_.time().time() - start;
   result.stage = shownStage;
   result.towerFell = fell;
+  // The death announcement opened the game-over screen, which recorded and paid the run.
+  if (fell) LeaveThroughGameOver();
 
   Stretch early, late;
   const int count = static_cast<int>(stages.size());
@@ -130,6 +133,28 @@ AutoplayRun Autoplay::PlayRun(int run) {
   result.lateSpeed = late.Speed();
   result.lateEnemies = late.frames > 0 ? static_cast<double>(late.enemyFrames) / static_cast<double>(late.frames) : 0;
   return result;
+}
+
+void Autoplay::StartRunFromHome() {
+  engine::ui::UIDriver ui(engine_);
+  auto inRun = [] { return static_cast<bool>(GameplayManager::instance); };
+  ui.WaitUntil([&] { return inRun() || ui.IsShown(kHomeStartButton); }, kScreenTimeout);
+  if (!inRun()) {
+    const engine::ui::UIResult pressed = ui.Click(kHomeStartButton);
+    if (!pressed) std::fprintf(out_, "autoplay: %s\n", pressed.error.c_str());
+    ui.WaitUntil(inRun, kScreenTimeout);
+  }
+}
+
+void Autoplay::LeaveThroughGameOver() {
+  engine::ui::UIDriver ui(engine_);
+  if (!ui.WaitUntilShown(kGameOverHomeButton, kScreenTimeout)) return;
+  const engine::ui::UIResult pressed = ui.Click(kGameOverHomeButton);
+  if (!pressed) {
+    std::fprintf(out_, "autoplay: %s\n", pressed.error.c_str());
+    return;
+  }
+  ui.WaitUntilShown(kHomeStartButton, kScreenTimeout);
 }
 
 void Autoplay::PrintStage(const AutoplayStage& s) {

@@ -8,9 +8,10 @@
 #include "engine/core/Engine.h"
 
 // Headless autoplay: whole runs, one after another, at fixed 1/60 s steps and as fast as the
-// machine allows. Each run is started as the home screen's start button would (the run marked in
-// progress, then "GameplayScene"), played by the battle on its own until the tower falls and its
-// death is announced, and reported:
+// machine allows. Each run goes through the screens as a player would: the home screen's start
+// button (through the loading scene; a player who has finished no run lands in the first
+// tutorial), the battle playing on its own until the tower falls and its death is announced, the
+// game-over screen recording the run and paying its rubies, and its Home button. Reported:
 //   stage N time T enemies E tower HP/MAX coins C     once per stage, when it is announced
 //   run N stage S time T fallen|frame limit           once per run
 //   speed ...                                          wall-clock figures (the only lines that vary)
@@ -57,7 +58,15 @@ class Autoplay {
 
  private:
   AutoplayRun PlayRun(int run);
+  // Waits for the home screen (or a run scene already opening) and presses start.
+  void StartRunFromHome();
+  // Presses the game-over screen's Home button and waits for the home screen.
+  void LeaveThroughGameOver();
   void PrintStage(const AutoplayStage& stage);
+
+  static constexpr const char* kHomeStartButton = "HomeCanvas/StartBtn";
+  static constexpr const char* kGameOverHomeButton = "GameOverCanvas/GameOver/Panel/HomeBtn";
+  static constexpr float kScreenTimeout = 10.0f;  // real seconds of frames for a screen to come
 
   engine::Engine& engine_;
   AutoplaySettings settings_;

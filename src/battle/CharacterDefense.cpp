@@ -6,6 +6,7 @@
 #include "battle/TowerHPValues.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Random.h"
+#include "hud/RunEndRecord.h"
 #include "profile/PlayerManager.h"
 
 engine::Ref<CharacterDefense> CharacterDefense::instance;
@@ -189,7 +190,8 @@ void CharacterDefense::PlayerDie() {
   isDead = true;
   if (auto* tower = towerObject.Get()) tower->SetActive(false);
   if (auto* particle = deathParticle.Get()) particle->Play();
-  if (auto* profile = PlayerManager::instance.Get()) profile->SetIsMidRun(false);
+  // Clears the run in progress, saving its result in the same batch for the game-over screen.
+  if (auto* profile = PlayerManager::instance.Get()) EndRunAtTowerFall(*profile);
   Invoke("ShowGameoverScreen", 1.5f, [this] { ShowGameoverScreen(); });
 }
 

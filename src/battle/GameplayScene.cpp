@@ -22,6 +22,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "hud/RunEndScene.h"
 
 namespace {
 
@@ -252,6 +253,9 @@ GameplaySceneObjects BuildGameplayScene(engine::Scene& scene, const GameplayScen
   auto& wiring = scene.CreateObject("TowerWiring");
   Wire(wiring, GameEvent::Get(scene.GetEngine(), "onStageNumIncreased"), out.tower.Get(),
        &CharacterDefense::OnStageIncreased);
+
+  // Run end: the game-over screen answers the tower-death event.
+  PlaceGameOverScreen(scene);
   return out;
 }
 

@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include "battle/GameplayScene.h"
 #include "battle/SOStageData.h"
+#include "core/SoundLibrary.h"
 #include "engine/data/DataFile.h"
+#include "home/InterimHomeScene.h"
+#include "hud/RunEndScene.h"
 #include "profile/ProfileRoot.h"
 #include "progression/UpgradeDataLoader.h"
 
@@ -14,6 +18,12 @@ void LoadGameData(engine::Engine& engine) {
     throw engine::DataError(std::string("data/stages.json: /stageTables: expected a table with stageID \"") +
                             kMainStageTableID + "\"");
   LoadUpgradeData(engine.assets(), dir);
+  LoadSoundLibrary(engine.assets(), engine::DataFile::Load(dir, "sounds.json"));
 }
 
-void RegisterGameScenes(engine::Engine& engine) { RegisterLoadScene(engine); }
+void RegisterGameScenes(engine::Engine& engine) {
+  RegisterLoadScene(engine);
+  RegisterInterimHomeScene(engine);
+  RegisterGameplayScene(engine);
+  RegisterTutorialScenes(engine);
+}

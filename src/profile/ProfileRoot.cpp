@@ -2,6 +2,8 @@
 
 #include "battle/SOStageData.h"
 #include "core/GameEvent.h"
+#include "profile/FinishedRunRecord.h"
+#include "profile/LoadScene.h"
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
 #include "profile/PlayerSettingsManager.h"
@@ -35,6 +37,8 @@ engine::GameObject& BuildProfileRoot(engine::Scene& scene) {
   auto& upgrades = root.AddComponent<PlayerUpgradesManager>(
       PlayerUpgradesManager::Def{scene.GetEngine().assets().Find<SOUpgradeDatabase>(SOUpgradeDatabase::kAssetId)});
   player.playerUpgradesManager = &upgrades;
+  // After the progress record and the wallet: a run result the last launch left unrecorded.
+  root.AddComponent<PlayerFinishedRunRecorder>();
 
   // Listeners for responses of the persistent managers go after the managers.
 
@@ -43,6 +47,5 @@ engine::GameObject& BuildProfileRoot(engine::Scene& scene) {
 }
 
 void RegisterLoadScene(engine::Engine& engine) {
-  // The loading sequence joins this scene later; for now it brings the profile root.
-  engine.RegisterScene("LoadScene", [](engine::Scene& scene) { BuildProfileRoot(scene); });
+  engine.RegisterScene("LoadScene", [](engine::Scene& scene) { BuildLoadScene(scene); });
 }

@@ -7,5 +7,5 @@
 // "LoadScene" builds one; only the first is kept, later copies remove themselves at creation.
 engine::GameObject& BuildProfileRoot(engine::Scene& scene);
 
-// Registers "LoadScene", the first scene: for now it holds the profile root only.
+// Registers "LoadScene", the first scene and the one every scene change passes through.
 void RegisterLoadScene(engine::Engine& engine);

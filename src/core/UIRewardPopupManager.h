@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/event/Box.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+// The reward toast: a reward's picture and title, shown until its close button is pressed.
+class UIRewardPopupManager : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> contentContainer;
+  engine::Ref<engine::ui::Image> rewardImage;
+  engine::Ref<engine::ui::Text> rewardText;
+
+  // Response: a RewardDisplayInfo is shown (replacing the one on screen); anything else is ignored.
+  void SetPopup(const engine::Box& data);
+  // Wired to the toast's close button.
+  void CloseWindow();
+};

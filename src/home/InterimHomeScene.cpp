@@ -1,0 +1,42 @@
+#include "home/InterimHomeScene.h"
+
+#include "core/SharedFrameScene.h"
+#include "engine/ui/UIBuild.h"
+#include "home/UIInterimHomeManager.h"
+
+UIInterimHomeManager& BuildInterimHomeScene(engine::Scene& scene) {
+  using namespace engine::ui;
+  using engine::GameObject;
+  GameObject& canvas = MakeCanvas(scene, "HomeCanvas");
+  auto& home = canvas.AddComponent<UIInterimHomeManager>();
+  Panel(canvas, "Background", Fill(), {0.09f, 0.12f, 0.2f, 1.0f}, "white");
+  Panel(canvas, "Glow", Centered(1000, 1000, 0, 120), {0.3f, 0.5f, 1.0f, 0.22f}, "glow");
+
+  GameObject& topRow = Panel(canvas, "TopRow", TopStrip(130, 40), engine::Color::White(), "panel_dark");
+  const LabelDef counter{.size = 52, .bold = true};
+  home.rubiesOwnedText = &Label(topRow, "Rubies", "<sprite=2> 0", Anchored(anchor::Left, 330, 110, 30, 0), counter);
+  home.gemsOwnedText = &Label(topRow, "Gems", "<sprite=1> 0", Centered(330, 110), counter);
+  home.coreOwnedText = &Label(topRow, "Cores", "<sprite=3> 0", Anchored(anchor::Right, 330, 110, -30, 0), counter);
+
+  Label(canvas, "Title", "STAGEFRONT", TopStrip(160, 260),
+        {.size = 116, .color = {1.0f, 0.85f, 0.3f, 1}, .bold = true});
+  MakeImage(canvas, "Tower", Centered(400, 480, 0, 160), "tower");
+  home.totalRunsText = &Label(canvas, "TotalRuns", "Runs finished: 0", Centered(900, 80, 0, -200), {.size = 50});
+  home.highestStageText = &Label(canvas, "HighestStage", "Best: Tier 1 - Stage 0", Centered(900, 80, 0, -290),
+                                 {.size = 50, .color = {0.75f, 0.85f, 1.0f, 1}});
+
+  const engine::Ref<UIInterimHomeManager> self = &home;
+  MakeButton(canvas, "StartBtn", "START", Anchored(anchor::Bottom, 560, 190, 0, 330),
+             [self] {
+               PlayUISound("Start");
+               if (auto* h = self.Get()) h->StartBtnClicked();
+             },
+             {.sprite = "button_green", .label = {.size = 84, .color = {0.08f, 0.09f, 0.16f, 1}, .bold = true}});
+  Label(canvas, "ComingSoon", "Workshop, cards and more are on their way.", BottomStrip(80, 160),
+        {.size = 38, .color = {0.6f, 0.66f, 0.8f, 1}});
+  return home;
+}
+
+void RegisterInterimHomeScene(engine::Engine& engine) {
+  engine.RegisterScene("HomeScene", [](engine::Scene& scene) { BuildInterimHomeScene(scene); });
+}

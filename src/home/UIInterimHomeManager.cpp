@@ -1,0 +1,53 @@
+#include "home/UIInterimHomeManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/text/Format.h"
+#include "profile/PlayerCurrencyManager.h"
+#include "profile/PlayerManager.h"
+#include "profile/PlayerTrackedStats.h"
+
+namespace {
+
+void SetText(const engine::Ref<engine::ui::Text>& label, std::string text) {
+  if (auto* t = label.Get(); t && t->text != text) t->text = std::move(text);
+}
+
+}  // namespace
+
+void UIInterimHomeManager::OnFirstFrame() {
+  GetEngine().time().SetTimeScale(1.0f);
+  RefreshTexts();
+}
+
+// Cheap enough every frame, and it follows every wallet change without wiring.
+void UIInterimHomeManager::OnFrame() { RefreshTexts(); }
+
+void UIInterimHomeManager::RefreshTexts() {
+  const PlayerManager* profile = PlayerManager::instance.Get();
+  if (!profile) return;
+  if (const auto* wallet = profile->playerCurrencyManager.Get()) {
+    SetText(rubiesOwnedText, engine::Format("<sprite=2> {0}", wallet->rubies));
+    SetText(gemsOwnedText, engine::Format("<sprite=1> {0}", wallet->gems));
+    SetText(coreOwnedText, engine::Format("<sprite=3> {0}", wallet->cores));
+  }
+  if (const auto* tracked = profile->playerTrackedStats.Get()) {
+    SetText(totalRunsText, engine::Format("Runs finished: {0}", tracked->totalRuns));
+    SetText(highestStageText, engine::Format("Best: Tier {0} - Stage {1}", tracked->currentTierSelected + 1,
+                                             tracked->GetHighestStageReached()));
+  }
+}
+
+void UIInterimHomeManager::StartBtnClicked() {
+  if (PlayerManager* profile = PlayerManager::instance.Get()) {
+    const PlayerTrackedStats* tracked = profile->playerTrackedStats.Get();
+    if (tracked && tracked->totalRuns == 1) {
+      profile->sceneToLoad = "TutorialScene2";
+    } else {
+      profile->sceneToLoad = "GameplayScene";
+      profile->SetIsMidRun(true);
+    }
+    // A run started here has nothing saved to restore, even after a resume earlier in this launch.
+    profile->SetIsLoadingRun(false);
+  }
+  GetEngine().LoadScene("LoadScene");
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+
+// The home screen until the home hub arrives: the wallet, the run count and the best stage of the
+// selected tier, and the start button.
+class UIInterimHomeManager : public engine::Component {
+ public:
+  engine::Ref<engine::ui::Text> rubiesOwnedText;
+  engine::Ref<engine::ui::Text> gemsOwnedText;
+  engine::Ref<engine::ui::Text> coreOwnedText;
+  engine::Ref<engine::ui::Text> totalRunsText;
+  engine::Ref<engine::ui::Text> highestStageText;
+
+  // After exactly one finished run: "TutorialScene2", the run not marked. Otherwise "GameplayScene"
+  // with the run marked in progress (saved at once, so an interrupted run can be resumed). Either
+  // way no saved run is restored, and the target opens through "LoadScene".
+  void StartBtnClicked();
+  void RefreshTexts();
+
+ protected:
+  void OnFirstFrame() override;
+  void OnFrame() override;
+};

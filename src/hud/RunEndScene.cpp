@@ -1,0 +1,72 @@
+#include "hud/RunEndScene.h"
+
+#include "core/EventWiring.h"
+#include "core/SharedFrameScene.h"
+#include "engine/ui/UIBuild.h"
+#include "hud/Tutorial1Godmode.h"
+#include "hud/UIGameOverScreen.h"
+
+namespace {
+
+constexpr engine::Color kDarkLabel{0.08f, 0.09f, 0.16f, 1.0f};
+constexpr engine::Color kMutedLabel{0.72f, 0.77f, 0.92f, 1.0f};
+constexpr int kGameOverSortOrder = 50;
+
+}  // namespace
+
+UIGameOverScreen& PlaceGameOverScreen(engine::Scene& scene) {
+  using namespace engine::ui;
+  using engine::GameObject;
+  GameObject& canvas = MakeCanvas(scene, "GameOverCanvas", {.sortOrder = kGameOverSortOrder});
+  GameObject& root = Node(canvas, "GameOver", Fill());
+  auto& screen = root.AddComponent<UIGameOverScreen>();
+  Panel(root, "Shade", Fill(), {0.0f, 0.0f, 0.0f, 0.72f}, "white");
+  GameObject& panel = Panel(root, "Panel", Centered(920, 1320, 0, 40), engine::Color::White(), "panel");
+  AddWindowAnimator(panel, {.defaultState = "open", .closeEndEvent = ""});
+
+  Label(panel, "Title", "GAME OVER", TopStrip(150, 50), {.size = 104, .color = {1.0f, 0.35f, 0.3f, 1}, .bold = true});
+  screen.difficultyTierText = &Label(panel, "TierText", "Tier 1", TopStrip(80, 200),
+                                     {.size = 54, .color = {1.0f, 0.85f, 0.3f, 1}, .bold = true});
+
+  Label(panel, "StageCaption", "Stage reached", TopStrip(60, 310), {.size = 40, .color = kMutedLabel});
+  screen.stageReachedText = &Label(panel, "StageText", "Stage 1", TopStrip(90, 370), {.size = 72, .bold = true});
+  Label(panel, "HighestCaption", "Best on this tier", TopStrip(60, 490), {.size = 40, .color = kMutedLabel});
+  screen.highestStageText = &Label(panel, "HighestText", "Stage 1", TopStrip(80, 550), {.size = 60});
+  Label(panel, "RubiesCaption", "Rubies earned", TopStrip(60, 660), {.size = 40, .color = kMutedLabel});
+  screen.rubiesGainedText = &Label(panel, "RubiesText", "<sprite=2> 0", TopStrip(100, 720),
+                                   {.size = 76, .color = {1.0f, 0.55f, 0.6f, 1}, .bold = true});
+
+  const engine::Ref<UIGameOverScreen> self = &screen;
+  Button& bonus = MakeButton(panel, "BonusBtn", "<sprite=2> +50% bonus", Centered(640, 130, 0, -250),
+                             [self] {
+                               if (auto* s = self.Get()) s->RewardRubyAdBonus();
+                             },
+                             {.sprite = "button_yellow", .label = {.size = 50, .color = kDarkLabel, .bold = true}});
+  screen.rubyBonusOffer = &bonus.gameObject();
+  MakeButton(panel, "RetryBtn", "Retry", Anchored(anchor::Bottom, 380, 140, -210, 70),
+             [self] {
+               PlayUISound("Click");
+               if (auto* s = self.Get()) s->RetryBtnClicked();
+             },
+             {.sprite = "button_green", .label = {.size = 56, .color = kDarkLabel, .bold = true}});
+  MakeButton(panel, "HomeBtn", "Home", Anchored(anchor::Bottom, 380, 140, 210, 70),
+             [self] {
+               PlayUISound("Click");
+               if (auto* s = self.Get()) s->HomeBtnClicked();
+             },
+             {.sprite = "button_blue", .label = {.size = 56, .color = kDarkLabel, .bold = true}});
+
+  // The listener sits on the canvas, which stays active while the screen waits hidden.
+  Wire(canvas, "onTowerDeath", &screen, &UIGameOverScreen::SetScreen);
+  root.SetActive(false);
+  return screen;
+}
+
+void RegisterTutorialScenes(engine::Engine& engine, GameplaySceneDef def) {
+  engine.RegisterScene("TutorialScene1", [def](engine::Scene& scene) {
+    const GameplaySceneObjects objects = BuildGameplayScene(scene, def);
+    auto& guard = scene.CreateObject("Tutorial1Godmode").AddComponent<Tutorial1Godmode>();
+    guard.characterDefense = objects.tower;
+  });
+  engine.RegisterScene("TutorialScene2", [def](engine::Scene& scene) { BuildGameplayScene(scene, def); });
+}

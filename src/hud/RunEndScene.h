@@ -1,0 +1,16 @@
+#pragma once
+#include "battle/GameplayScene.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+
+class UIGameOverScreen;
+
+// The game-over screen of a run scene: "GameOverCanvas/GameOver" (hidden until the tower-death
+// event "onTowerDeath" shows it), with the texts "Panel/TierText", "Panel/StageText",
+// "Panel/HighestText", "Panel/RubiesText" and the buttons "Panel/BonusBtn" (the ruby bonus offer,
+// which pays at once), "Panel/RetryBtn" and "Panel/HomeBtn".
+UIGameOverScreen& PlaceGameOverScreen(engine::Scene& scene);
+
+// "TutorialScene1": the battle scene with the first tutorial's guard on the tower. "TutorialScene2":
+// the battle scene, where the home start button sends a player after exactly one finished run.
+void RegisterTutorialScenes(engine::Engine& engine, GameplaySceneDef def = {});

@@ -1,0 +1,3 @@
+#include "hud/UIEndRoundPopup.h"
+
+void UIEndRoundPopup::EndRound() { FireEvent(onEndRound); }
