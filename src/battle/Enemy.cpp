@@ -95,6 +95,7 @@ void Enemy::Steer() {
 }
 
 void Enemy::ContactTick() {
+  if (GetEngine().FrameCount() == setUpFrame_) return;  // the spawn frame: contacts come next frame
   hitCounter += GetEngine().time().deltaTime();
   if (hitCounter < 0.5f) return;
   const float dmg = unitStats ? unitStats->dmg * 0.5f : 0.0f;
@@ -146,7 +147,8 @@ void Enemy::SetEnemy(EnemyType type, const FinalEnemyStats& enemyStats) {
   enemyType = type;
 
   if (auto* collider = _theColl.Get()) collider->SetEnabled(true);
-  hitCounter = 0.5f;  // the first contact tick comes on the first frame
+  hitCounter = 0.5f;  // the first contact tick comes on the first frame after this one
+  setUpFrame_ = GetEngine().FrameCount();
   slowAmt = 0.0f;
   const TypeRow& row = TypeRowOf(type);
   if (auto* renderer = _theRenderer.Get()) renderer->color = row.color;

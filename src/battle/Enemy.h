@@ -119,6 +119,10 @@ class Enemy : public engine::Component {
   engine::Sequence KnockbackSequence(float knockbackStrength);
 
  private:
+  // The frame of the last set-up. A reused enemy set up during a frame may still run its own
+  // per-frame step in that frame; its first contact tick waits for the next one.
+  uint64_t setUpFrame_ = 0;
+
   // The spawner's use count of this object, or 0 for an enemy without a spawner.
   uint32_t CurrentUse();
   bool IsCurrentUse(uint32_t use);

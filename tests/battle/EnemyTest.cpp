@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "battle/BattleLinks.h"
@@ -80,6 +81,40 @@ TEST_F(EnemyTest, StrikesTheTowerAtHalfDamageOnItsFirstFrameThenEveryHalfSecond)
   engine.Step();
   EXPECT_EQ(speeder.characterDefense.Get(), &Tower());
   EXPECT_FLOAT_EQ(Tower().currHP, 970.0f - 1.5f);
+}
+
+// Runs one action in its next per-frame step, the way the stage manager spawns.
+class FrameAction : public engine::Component {
+ public:
+  std::function<void()> action;
+  void OnFrame() override {
+    if (!action) return;
+    auto run = std::move(action);
+    action = nullptr;
+    run();
+  }
+};
+
+TEST_F(EnemyTest, AnEnemyReusedDuringAFrameStillStrikesFirstOnItsFirstFrameAfterTheSpawn) {
+  // Made before any enemy, as the stage manager is, so reused enemies run later in each frame.
+  auto& stage = engine.ActiveScene().CreateObject("StageStandIn").AddComponent<FrameAction>();
+  Enemy& first = Spawn(EnemyType::Normal, kOpenField);
+  engine.Step();
+  first.TakeDamage(1e9f);
+  engine.StepFrames(2);
+  ASSERT_TRUE(Spawner().enemyMobPool().IsInPool(first));
+
+  Tower().currHP = 1000.0f;
+  Enemy* again = nullptr;
+  stage.action = [&] { again = &Spawn(EnemyType::Normal, kOnTower, {100.0f, 0.0f, 30.0f, 0.0f}); };
+  engine.Step();  // the spawn frame: nothing is touched yet
+  ASSERT_EQ(again, &first);
+  EXPECT_FLOAT_EQ(Tower().currHP, 1000.0f);
+  engine.Step();  // the first frame after it: it touches the tower and strikes
+  EXPECT_EQ(again->characterDefense.Get(), &Tower());
+  EXPECT_FLOAT_EQ(Tower().currHP, 985.0f);
+  engine.StepFrames(30);
+  EXPECT_FLOAT_EQ(Tower().currHP, 970.0f);
 }
 
 TEST_F(EnemyTest, RetaliationStrikesBackEvenWhenTheHitIsBlocked) {
