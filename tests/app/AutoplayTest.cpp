@@ -38,17 +38,22 @@ std::string ReadAll(std::FILE* file) {
 
 TEST(AutoplayTest, AFixedSeedRunReachesTheTowersFallSavingEachStage) {
   engine::Engine engine(engine::EngineDef{1.0f / 60.0f, 20260314u, 4});
+  // A returning player: the start button opens "GameplayScene" and marks the run in progress
+  // (a new player's first runs are the tutorials, which keep no run to resume).
+  engine.save().Save("total-runs", 2);
   LoadGameData(engine);
   RegisterGameScenes(engine);
   std::FILE* out = std::tmpfile();
   ASSERT_NE(out, nullptr);
   Autoplay autoplay(engine, AutoplaySettings{}, out);
   std::vector<int> announced;
+  int checkedStages = 0;
   autoplay.onStage = [&](const AutoplayStage& line) {
     announced.push_back(line.stage);
     const PlayerManager* profile = PlayerManager::instance.Get();
     ASSERT_NE(profile, nullptr);
     if (!profile->isMidRun) return;  // the tower has fallen: its saved run is cleared
+    ++checkedStages;
     if (line.stage == 1) {
       EXPECT_FALSE(engine.save().KeyExists("mid-run-stage-num")) << "nothing saved before the first clear";
     } else {
@@ -62,6 +67,7 @@ TEST(AutoplayTest, AFixedSeedRunReachesTheTowersFallSavingEachStage) {
   EXPECT_TRUE(run.towerFell);
   EXPECT_GE(run.stage, 3);
   ASSERT_EQ(static_cast<int>(announced.size()), run.stage);
+  EXPECT_EQ(checkedStages, run.stage) << "every announcement came while the run was in progress";
   for (size_t i = 0; i < announced.size(); ++i) EXPECT_EQ(announced[i], static_cast<int>(i) + 1);
 
   // The fall cleared the run in progress.
