@@ -180,13 +180,11 @@ void Engine::ActivateBuilt(std::vector<GameObject*>& built) {
 }
 
 void Engine::ActivateComponent(Component& c) {
-  if (c.destroyed_) return;
+  if (c.destroyed_ || c.dying_) return;
   const Ref<Component> self(&c);
   if (!c.created_) {
     c.created_ = true;
-    c.creating_ = true;
     c.OnCreate();
-    c.creating_ = false;
     if (!self || c.destroyed_) return;
   }
   if (c.enabled_ && !c.enabledCalled_ && c.gameObject_->ActiveInHierarchy()) {
@@ -207,9 +205,9 @@ void Engine::DeactivateComponent(Component& c) {
 void Engine::QueueFirstFrame(Component& c) { pendingFirstFrame_.emplace_back(&c); }
 
 void Engine::DestroyComponentNow(Component& c) {
-  if (c.destroyed_) return;
+  if (c.destroyed_ || c.dying_) return;
+  c.dying_ = true;
   if (c.enabledCalled_) DeactivateComponent(c);
-  if (c.destroyed_) return;
   c.destroyed_ = true;
   ++c.activationEpoch_;
   if (c.created_) c.OnDestroyed();
@@ -220,11 +218,11 @@ void Engine::DestroyComponentNow(Component& c) {
 
 void Engine::DestroyTree(GameObject& o) {
   if (o.destroyed_) return;
-  // Disable callbacks first, children before parents' destruction, as an unload would.
-  if (o.ActiveInHierarchy() && !o.pendingActivation_) {
-    for (size_t i = 0; i < o.components_.size(); ++i) DeactivateComponent(*o.components_[i]);
-  }
+  // Marked first, so that the disable callbacks below cannot switch the tree on again.
   o.destroyed_ = true;
+  // Disable callbacks first, children before parents' destruction, as an unload would.
+  for (size_t i = 0; i < o.components_.size(); ++i)
+    if (o.components_[i]->enabledCalled_) DeactivateComponent(*o.components_[i]);
   const std::vector<GameObject*> children = o.children_;
   for (GameObject* child : children) DestroyTree(*child);
   for (size_t i = 0; i < o.components_.size(); ++i) DestroyComponentNow(*o.components_[i]);
@@ -393,14 +391,16 @@ bool Engine::SequenceOwnerValid(const SequenceSlot& slot) const {
   Object* o = Object::Resolve(slot.owner);
   if (!o) return false;
   auto* c = static_cast<Component*>(o);
-  return c->activationEpoch_ == slot.epoch && !c->destroyed_ && (c->enabledCalled_ || c->creating_);
+  // Every deactivation bumps the epoch, and a start needs an active owner.
+  return c->activationEpoch_ == slot.epoch && !c->destroyed_;
 }
 
 void Engine::StartSequence(Component& owner, Sequence sequence) {
   if (!sequence.handle) return;
-  // Active and enabled; inside OnCreate that is before OnEnable has run.
-  const bool creatingActive = owner.creating_ && owner.enabled_ && owner.gameObject_->ActiveInHierarchy();
-  if ((!owner.enabledCalled_ && !creatingActive) || owner.destroyed_) return;  // refused: dropped unrun
+  // Active and enabled, created (this includes its own OnCreate, before OnEnable has run).
+  const GameObject& o = *owner.gameObject_;
+  if (owner.destroyed_ || !owner.created_ || !owner.enabled_ || o.pendingActivation_ || !o.ActiveInHierarchy())
+    return;  // refused: dropped unrun
   Sequence::Handle h = sequence.Release();
   h.promise().owner = owner.Id();
   // Listed before its first run, so that a stop from inside that run reaches it too.

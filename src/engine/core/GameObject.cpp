@@ -38,31 +38,32 @@ bool GameObject::ActiveInHierarchy() const {
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active || destroyed_) return;
-  const bool before = ActiveInHierarchy();
   activeSelf_ = active;
-  const bool after = ActiveInHierarchy();
-  if (before != after) OnHierarchyActiveChanged(after);
+  SyncActive();
 }
 
-void GameObject::OnHierarchyActiveChanged(bool nowActive) {
+void GameObject::SyncActive() {
+  // State-based, not a before/after delta: a callback met on the way may move objects in or out of
+  // this subtree, or switch it again, and each object is brought to where it now is.
   Engine& engine = GetEngine();
   const Ref<GameObject> self(this);
   // Index loops: callbacks may add components or children while we walk. The components of an
   // object still being built wait for the build's end; settled objects below it (moved in from
   // outside the build) follow at once.
   for (size_t i = 0; i < components_.size() && !pendingActivation_; ++i) {
-    if (!self || ActiveInHierarchy() != nowActive) return;
+    if (!self) return;
     Component& c = *components_[i];
     if (c.destroyed_) continue;
-    if (nowActive)
+    if (ActiveInHierarchy())
       engine.ActivateComponent(c);
     else
-      engine.DeactivateComponent(c);
+      engine.DeactivateComponent(c);  // also ends sequences started in OnCreate before OnEnable
   }
+  // Children that left meanwhile are brought in line too: their move saw a state still changing.
   const std::vector<GameObject*> children = children_;
   for (GameObject* child : children) {
-    if (!self || ActiveInHierarchy() != nowActive) return;
-    if (!child->destroyed_ && child->parent_ == this && child->activeSelf_) child->OnHierarchyActiveChanged(nowActive);
+    if (!self) return;
+    if (!child->destroyed_ && child->activeSelf_) child->SyncActive();
   }
 }
 
@@ -74,7 +75,6 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
   const Vec3 world = Position();
   const float worldRot = RotationZ();
   const float worldScale = LossyScale();
-  const bool before = ActiveInHierarchy();
   // A tree lives in one scene: the subtree moves into the new parent's scene.
   if (parent && parent->scene_ != scene_) Scene::MoveTree(*this, *parent->scene_);
   if (parent_) std::erase(parent_->children_, this);
@@ -87,8 +87,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     SetPosition(world);
   }
   ++transformVersion_;
-  const bool after = ActiveInHierarchy();
-  if (before != after) OnHierarchyActiveChanged(after);
+  SyncActive();
 }
 
 int GameObject::SiblingIndex() const {

@@ -86,7 +86,8 @@ class GameObject final : public Object {
   friend class Component;
   GameObject(Scene& scene, std::string name);
   Component& AttachComponent(std::unique_ptr<Component> c);
-  void OnHierarchyActiveChanged(bool nowActive);
+  // Brings the enable state of this subtree's components in line with where it now is.
+  void SyncActive();
 
   std::string name_;
   Scene* scene_;
@@ -117,8 +118,8 @@ class Component : public Object {
   Vec3 Position() const { return gameObject_->Position(); }
 
   // Timed sequences belong to this component: they stop when its object is deactivated or destroyed.
-  // Starting one on an inactive component is refused (the sequence is dropped unrun); from its own
-  // OnCreate an active, enabled component may start one.
+  // Starting one on a component that is not active and enabled is refused (the sequence is dropped
+  // unrun); from its own OnCreate an active, enabled component may start one.
   void StartSequence(Sequence sequence);
   void StopAllSequences();
   // Delayed call by name, in scaled seconds. Survives deactivation, dies with the component.
@@ -156,8 +157,8 @@ class Component : public Object {
   bool created_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
-  bool creating_ = false;       // inside OnCreate
   bool destroyed_ = false;
+  bool dying_ = false;  // Destroy under way: its OnDisable cannot enable it again
   uint64_t creationOrder_ = 0;
   size_t listIndex_ = 0;          // slot in the engine's per-frame list
   uint32_t activationEpoch_ = 0;  // bumped at each deactivation: stops older sequences

@@ -225,6 +225,58 @@ TEST(CoreEdgeCase, SettledObjectUnderATreeBeingBuiltFollowsItsSwitches) {
   EXPECT_EQ(c.frames, 2);
 }
 
+// A disable callback may move a child elsewhere while its parent is being switched off. Before, the
+// move compared a before/after state that was still changing, and the child, now under an inactive
+// object, kept its per-frame calls.
+TEST(CoreEdgeCase, ChildMovedAwayDuringASwitchOffEndsWhereItNowIs) {
+  Engine engine;
+  Scene& s = engine.ActiveScene();
+  GameObject& parent = s.CreateObject("Parent");
+  GameObject& child = s.CreateObject("Child", &parent);
+  GameObject& shelf = s.CreateObject("Shelf");
+  GameObject& lit = s.CreateObject("Lit");
+  shelf.SetActive(false);
+  Counter& moved = child.AddComponent<Counter>();
+  Counter& mover = parent.AddComponent<Counter>();
+  for (GameObject* target : {&shelf, &lit}) {
+    child.SetParent(&parent);
+    parent.SetActive(true);
+    engine.Step();
+    const int frames = moved.frames;
+    mover.onDisable = [&child, target](Counter&) { child.SetParent(target); };
+    parent.SetActive(false);
+    engine.StepFrames(2);
+    EXPECT_EQ(moved.IsActiveAndEnabled(), target == &lit);
+    EXPECT_EQ(moved.frames, frames + (target == &lit ? 2 : 0)) << target->Name();
+    EXPECT_EQ(moved.enables - moved.disables, target == &lit ? 1 : 0);
+    mover.onDisable = nullptr;
+  }
+}
+
+// A disable callback of a component being destroyed may try to switch it on again. Before, it got a
+// second OnEnable and was destroyed while enabled.
+TEST(CoreEdgeCase, DisableCallbackDuringDestroyCannotEnableAgain) {
+  Engine engine;
+  for (bool wholeObject : {true, false}) {
+    GameObject& o = engine.ActiveScene().CreateObject("O");
+    Counter& c = o.AddComponent<Counter>();
+    c.onDisable = [](Counter& self) {
+      self.SetEnabled(false);
+      self.SetEnabled(true);
+      self.gameObject().SetActive(false);
+      self.gameObject().SetActive(true);
+    };
+    if (wholeObject)
+      engine.Destroy(o);
+    else
+      engine.Destroy(c);
+    EXPECT_EQ(c.enables, 1);
+    EXPECT_EQ(c.disables, 1);
+    EXPECT_EQ(c.destroyeds, 1);
+    engine.Step();
+  }
+}
+
 class Looper : public Component {
  public:
   int ticks = 0;
