@@ -517,33 +517,45 @@ void Engine::Invoke(Component& owner, std::string name, float delay, std::functi
 }
 
 bool Engine::IsInvoking(const Component& owner, std::string_view name) const {
-  return std::any_of(delayedCalls_.begin(), delayedCalls_.end(),
-                     [&](const DelayedCall& d) { return d.owner == owner.Id() && d.name == name; });
+  auto match = [&](const DelayedCall& d) { return d.call && d.owner == owner.Id() && d.name == name; };
+  if (std::any_of(delayedCalls_.begin(), delayedCalls_.end(), match)) return true;
+  // Due this frame and still waiting for its turn.
+  return dueCalls_.size() > dueCursor_ && std::any_of(dueCalls_.begin() + static_cast<std::ptrdiff_t>(dueCursor_) + 1,
+                                                      dueCalls_.end(), match);
 }
 
 void Engine::CancelInvoke(const Component& owner, std::string_view name) {
   std::erase_if(delayedCalls_, [&](const DelayedCall& d) { return d.owner == owner.Id() && d.name == name; });
+  for (size_t i = dueCursor_ + 1; i < dueCalls_.size(); ++i)
+    if (dueCalls_[i].owner == owner.Id() && dueCalls_[i].name == name) dueCalls_[i].call = nullptr;
 }
 
 void Engine::RunDelayedCalls() {
   if (delayedCalls_.empty()) return;
   const double now = time_.time() + kWaitEpsilon;
-  std::vector<DelayedCall> due;
   for (auto it = delayedCalls_.begin(); it != delayedCalls_.end();) {
     if (!Object::Resolve(it->owner)) {
       it = delayedCalls_.erase(it);
     } else if (it->due <= now) {
-      due.push_back(std::move(*it));
+      dueCalls_.push_back(std::move(*it));
       it = delayedCalls_.erase(it);
     } else {
       ++it;
     }
   }
-  std::stable_sort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) {
+  std::stable_sort(dueCalls_.begin(), dueCalls_.end(), [](const DelayedCall& a, const DelayedCall& b) {
     return a.due != b.due ? a.due < b.due : a.order < b.order;
   });
-  for (auto& d : due)
-    if (Object::Resolve(d.owner)) d.call();
+  // Calls scheduled from here on go to the list for later frames; a cancel reaches those still due.
+  for (dueCursor_ = 0; dueCursor_ < dueCalls_.size(); ++dueCursor_) {
+    DelayedCall& d = dueCalls_[dueCursor_];
+    if (!d.call || !Object::Resolve(d.owner)) continue;
+    const std::function<void()> call = std::move(d.call);
+    d.call = nullptr;
+    call();
+  }
+  dueCalls_.clear();
+  dueCursor_ = 0;
 }
 
 }  // namespace engine

@@ -198,6 +198,8 @@ class Engine {
   std::vector<Ref<Component>> pendingFirstFrame_;
   std::vector<SequenceSlot> sequences_;
   std::vector<DelayedCall> delayedCalls_;
+  std::vector<DelayedCall> dueCalls_;  // this frame's due calls, in running order
+  size_t dueCursor_ = 0;               // the one running now
   uint64_t delayedCallCounter_ = 0;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;

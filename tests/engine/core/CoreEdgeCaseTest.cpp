@@ -409,4 +409,28 @@ TEST(CoreEdgeCase, DroppedSequenceFrameMayStartSequencesFromItsDestructors) {
   EXPECT_EQ(engine.LiveSequenceCount(), 5u * 64u);
 }
 
+// Several calls fall due in one frame: one of them may cancel or test another still waiting its
+// turn. Before, the whole due batch was taken out first, so a cancel came too late and IsInvoking
+// said no for a call that was about to run.
+TEST(CoreEdgeCase, DueDelayedCallsCanStillBeCancelledByEarlierOnes) {
+  Engine engine;
+  GameObject& o = engine.ActiveScene().CreateObject("O");
+  Counter& c = o.AddComponent<Counter>();
+  std::vector<std::string> ran;
+  bool laterPending = false;
+  c.Invoke("First", 0.1f, [&] {
+    ran.push_back("First");
+    laterPending = c.IsInvoking("Later");
+    c.CancelInvoke("Second");
+    c.Invoke("Again", 0.0f, [&] { ran.push_back("Again"); });  // due now: runs next frame
+  });
+  c.Invoke("Second", 0.1f, [&] { ran.push_back("Second"); });
+  c.Invoke("Later", 0.1f, [&] { ran.push_back("Later"); });
+  engine.StepFrames(6);
+  EXPECT_EQ(ran, (std::vector<std::string>{"First", "Later"}));
+  EXPECT_TRUE(laterPending);
+  engine.Step();
+  EXPECT_EQ(ran.back(), "Again");
+}
+
 }  // namespace
