@@ -77,6 +77,7 @@ void Engine::LoadScene(std::string_view name) {
     return;
   }
   pendingScene_ = std::string(name);
+  asyncLoad_.reset();  // the latest request wins: a background load under way is dropped
 }
 
 std::shared_ptr<AsyncLoad> Engine::LoadSceneAsync(std::string_view name) {
@@ -88,6 +89,7 @@ std::shared_ptr<AsyncLoad> Engine::LoadSceneAsync(std::string_view name) {
   }
   asyncLoad_ = op;
   asyncFrames_ = 0;
+  pendingScene_.clear();  // the latest request wins
   return op;
 }
 

@@ -77,7 +77,8 @@ class Engine {
   // ---- scenes ----
   void RegisterScene(std::string name, SceneBuilder builder);
   bool HasScene(std::string_view name) const;
-  // Replaces the loaded scene at the start of the next frame.
+  // Replaces the loaded scene at the start of the next frame. Of LoadScene and LoadSceneAsync the
+  // latest request wins: the other one is dropped (a dropped background load never gets isDone).
   void LoadScene(std::string_view name);
   // Loads immediately (for tests and start-up); do not call from inside a component callback.
   void LoadSceneNow(std::string_view name);

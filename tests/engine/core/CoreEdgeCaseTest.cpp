@@ -433,4 +433,26 @@ TEST(CoreEdgeCase, DueDelayedCallsCanStillBeCancelledByEarlierOnes) {
   EXPECT_EQ(ran.back(), "Again");
 }
 
+// A direct load and a background load asked for in the same frame: the later one wins. Before, a
+// pending direct load silently dropped a background load asked for after it.
+TEST(CoreEdgeCase, LatestSceneRequestWins) {
+  for (bool backgroundLast : {true, false}) {
+    Engine engine;
+    std::vector<std::string> built;
+    engine.RegisterScene("Direct", [&](Scene&) { built.push_back("Direct"); });
+    engine.RegisterScene("Background", [&](Scene&) { built.push_back("Background"); });
+    std::shared_ptr<AsyncLoad> op;
+    if (backgroundLast) {
+      engine.LoadScene("Direct");
+      op = engine.LoadSceneAsync("Background");
+    } else {
+      op = engine.LoadSceneAsync("Background");
+      engine.LoadScene("Direct");
+    }
+    engine.StepFrames(10);
+    EXPECT_EQ(built, std::vector<std::string>{backgroundLast ? "Background" : "Direct"});
+    EXPECT_EQ(op->isDone, backgroundLast);
+  }
+}
+
 }  // namespace
