@@ -1,5 +1,8 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace engine {
 
@@ -11,7 +14,10 @@ class Time {
   float deltaTime() const { return deltaTime_; }
   float unscaledDeltaTime() const { return unscaledDeltaTime_; }
   float timeScale() const { return timeScale_; }
-  void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+  // Negative and NaN read as 0 (paused), infinity as the largest float: time must stay a number.
+  void SetTimeScale(float scale) {
+    timeScale_ = scale > 0 ? std::min(scale, std::numeric_limits<float>::max()) : 0.0f;
+  }
   double time() const { return time_; }                  // scaled seconds since start
   double unscaledTime() const { return unscaledTime_; }  // real seconds since start
   int targetFrameRate() const { return targetFrameRate_; }
@@ -24,6 +30,7 @@ class Time {
  private:
   friend class Engine;
   void Advance(float realDelta) {
+    if (!(realDelta >= 0) || !std::isfinite(realDelta)) realDelta = 0;  // a broken measurement stands still
     unscaledDeltaTime_ = realDelta;
     frameTimeScale_ = timeScale_;
     deltaTime_ = realDelta * timeScale_;

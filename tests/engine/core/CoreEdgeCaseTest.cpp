@@ -1,6 +1,7 @@
 // Edge cases of the core found by the lifecycle stress test, one small fixture each.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -453,6 +454,30 @@ TEST(CoreEdgeCase, LatestSceneRequestWins) {
     EXPECT_EQ(built, std::vector<std::string>{backgroundLast ? "Background" : "Direct"});
     EXPECT_EQ(op->isDone, backgroundLast);
   }
+}
+
+// A NaN time scale or frame time used to poison scaled time for good: no timed wait or delayed
+// call could fall due again.
+TEST(CoreEdgeCase, TimeStaysANumber) {
+  Engine engine;
+  Counter& c = engine.ActiveScene().CreateObject("O").AddComponent<Counter>();
+  int calls = 0;
+  c.Invoke("Tick", 0.1f, [&] { ++calls; });
+  engine.time().SetTimeScale(std::nanf(""));
+  EXPECT_EQ(engine.time().timeScale(), 0.0f);
+  engine.time().SetTimeScale(-2);
+  EXPECT_EQ(engine.time().timeScale(), 0.0f);
+  engine.time().SetTimeScale(1);
+  engine.Step(std::nanf(""));
+  engine.Step(-1.0f);
+  engine.Step(INFINITY);
+  EXPECT_EQ(engine.time().time(), 0.0);
+  EXPECT_EQ(engine.time().unscaledTime(), 0.0);
+  engine.time().SetTimeScale(INFINITY);
+  EXPECT_TRUE(std::isfinite(engine.time().timeScale()));
+  engine.time().SetTimeScale(1);
+  engine.StepFrames(6);
+  EXPECT_EQ(calls, 1);
 }
 
 }  // namespace
