@@ -40,8 +40,12 @@ GameApp::GameApp(const AppOptions& options) : options_(options) {
   e.log().sink = engine::Log::StderrSink();
   e.SetClock(std::make_shared<engine::SystemClock>());
 
-  const std::string saveDir = options.saveDir.empty() ? DefaultSaveDir() : options.saveDir;
-  e.SetSaveStore(engine::SaveStore::OpenFile(saveDir));
+  // Autoplay leaves the player's own save alone unless a folder is named.
+  if (options.autoplay && options.saveDir.empty()) {
+    e.SetSaveStore(engine::SaveStore::InMemory());
+  } else {
+    e.SetSaveStore(engine::SaveStore::OpenFile(options.saveDir.empty() ? DefaultSaveDir() : options.saveDir));
+  }
 
   engine::ServiceConfig config;
   if (!options.configFile.empty()) config = engine::ServiceConfig::LoadFile(options.configFile);
