@@ -44,6 +44,7 @@ Engine::Engine(EngineDef def)
 Engine::~Engine() {
   Engine* const restore = previousCurrent_;
   gCurrent = this;
+  loadingNow_ = true;  // no scene loads from shutdown callbacks
   UnloadScene(*activeScene_);
   UnloadScene(*persistentScene_);
   for (size_t i = 0; i < sequences_.size(); ++i) DropSlot(i);
@@ -96,13 +97,21 @@ std::shared_ptr<AsyncLoad> Engine::LoadSceneAsync(std::string_view name) {
 void Engine::LoadSceneNow(std::string_view name) {
   auto it = builders_.find(name);
   if (it == builders_.end()) throw std::invalid_argument("scene '" + std::string(name) + "' is not registered");
+  if (loadingNow_) {
+    // Asked from a callback of a load under way (or of the engine's shutdown): a nested unload
+    // would hand the scene being built to the graveyard. It waits for the next frame.
+    LoadScene(name);
+    return;
+  }
   Engine* const before = gCurrent;
   gCurrent = this;
+  loadingNow_ = true;
   UnloadScene(*activeScene_);
   sceneGraveyard_.push_back(std::move(activeScene_));
   activeScene_ = std::make_unique<Scene>(*this, std::string(name));
   const SceneBuilder builder = it->second;  // a builder may register scenes
   activeScene_->Build(builder);
+  loadingNow_ = false;
   gCurrent = before;
 }
 
@@ -151,7 +160,7 @@ void Engine::UnloadScene(Scene& scene) {
   for (bool again = true; again;) {
     again = false;
     for (size_t i = 0; i < scene.objects_.size(); ++i)
-      if (GameObject* o = scene.objects_[i].get(); o->IsAlive()) {
+      if (GameObject* o = scene.objects_[i].get(); !o->destroyed_) {
         DestroyTree(*o);
         again = true;
       }

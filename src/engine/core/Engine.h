@@ -81,6 +81,7 @@ class Engine {
   // latest request wins: the other one is dropped (a dropped background load never gets isDone).
   void LoadScene(std::string_view name);
   // Loads immediately (for tests and start-up); do not call from inside a component callback.
+  // Asked during another LoadSceneNow (from a creation or destruction callback) it acts as LoadScene.
   void LoadSceneNow(std::string_view name);
   std::shared_ptr<AsyncLoad> LoadSceneAsync(std::string_view name);
   Scene& ActiveScene() { return *activeScene_; }
@@ -212,6 +213,7 @@ class Engine {
   bool quitRequested_ = false;
   bool applicationPaused_ = false;
   bool inFrame_ = false;
+  bool loadingNow_ = false;  // LoadSceneNow (or shutdown) under way
   Engine* previousCurrent_ = nullptr;
 };
 

@@ -480,4 +480,40 @@ TEST(CoreEdgeCase, TimeStaysANumber) {
   EXPECT_EQ(calls, 1);
 }
 
+// A direct load asked from a callback of a direct load under way (a destruction call of the old
+// scene, a creation call of the new one, or the engine's shutdown). Before, the nested load sent the
+// scene being built to the graveyard with its objects alive, to be freed at the end of the frame.
+TEST(CoreEdgeCase, DirectLoadFromInsideADirectLoadWaitsForTheNextFrame) {
+  std::vector<std::string> built;
+  {
+    Engine engine;
+    engine.RegisterScene("One", [&](Scene& s) {
+      built.push_back("One");
+      s.CreateObject("Old").AddComponent<Counter>().onDestroyed = [](Counter& c) {
+        c.GetEngine().LoadSceneNow("Two");
+      };
+    });
+    engine.RegisterScene("Two", [&](Scene& s) {
+      built.push_back("Two");
+      s.CreateObject("New").AddComponent<Counter>().onCreate = [](Counter& c) {
+        if (c.GetEngine().FrameCount() == 0) c.GetEngine().LoadSceneNow("Three");
+      };
+    });
+    engine.RegisterScene("Three", [&](Scene& s) {
+      built.push_back("Three");
+      s.CreateObject("Last").AddComponent<Counter>().onDestroyed = [](Counter& c) {
+        c.GetEngine().LoadSceneNow("One");  // at shutdown: ignored
+      };
+    });
+    engine.LoadSceneNow("One");
+    engine.LoadSceneNow("Two");
+    EXPECT_EQ(engine.ActiveScene().Name(), "Two");
+    ASSERT_NE(engine.Find("New"), nullptr);
+    EXPECT_TRUE(engine.Find("New")->IsAlive());
+    engine.StepFrames(3);
+    EXPECT_EQ(engine.ActiveScene().Name(), "Three");
+  }
+  EXPECT_EQ(built, (std::vector<std::string>{"One", "Two", "Three"}));
+}
+
 }  // namespace
