@@ -16,8 +16,10 @@ namespace engine {
 template <class... Args>
 class Delegate {
  public:
+  // A null target (a handle that read absent) adds or removes nothing.
   template <class T>
   void Add(T* target, void (T::*method)(Args...)) {
+    if (!target) return;
     Entry e;
     e.target = static_cast<Object*>(target)->Id();
     e.key = KeyOf(method);
@@ -28,6 +30,7 @@ class Delegate {
   }
   template <class T>
   void Remove(T* target, void (T::*method)(Args...)) {
+    if (!target) return;
     const ObjectId id = static_cast<Object*>(target)->Id();
     const auto key = KeyOf(method);
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
@@ -46,6 +49,7 @@ class Delegate {
     entries_.push_back(std::move(e));
   }
   void RemoveAll(const Object* target) {
+    if (!target) return;
     const ObjectId id = target->Id();
     std::erase_if(entries_, [&](const Entry& e) { return e.target == id; });
   }

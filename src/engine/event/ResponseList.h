@@ -14,9 +14,10 @@ namespace engine {
 template <class... Args>
 class ResponseList {
  public:
-  // Method taking the list's arguments.
+  // Method taking the list's arguments. A null target (a handle that read absent) adds nothing.
   template <class T>
   ResponseList& Add(T* target, void (T::*method)(Args...)) {
+    if (!target) return *this;
     const ObjectId id = static_cast<Object*>(target)->Id();
     entries_.push_back({id, [id, method](Args... args) {
                           if (auto* o = Object::Resolve(id)) (static_cast<T*>(o)->*method)(args...);
@@ -27,6 +28,7 @@ class ResponseList {
   template <class T>
     requires(sizeof...(Args) > 0)
   ResponseList& Add(T* target, void (T::*method)()) {
+    if (!target) return *this;
     const ObjectId id = static_cast<Object*>(target)->Id();
     entries_.push_back({id, [id, method](Args...) {
                           if (auto* o = Object::Resolve(id)) (static_cast<T*>(o)->*method)();
@@ -36,6 +38,7 @@ class ResponseList {
   // Method with one fixed argument set in the scene.
   template <class T, class P, class V>
   ResponseList& AddFixed(T* target, void (T::*method)(P), V value) {
+    if (!target) return *this;
     const ObjectId id = static_cast<Object*>(target)->Id();
     entries_.push_back({id, [id, method, value](Args...) {
                           if (auto* o = Object::Resolve(id)) (static_cast<T*>(o)->*method)(value);

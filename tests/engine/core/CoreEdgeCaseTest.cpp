@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/event/Delegate.h"
+#include "engine/event/ResponseList.h"
 
 using namespace engine;
 
@@ -14,7 +16,9 @@ namespace {
 // Counts its calls; optional hooks let a test act from inside a callback.
 class Counter : public Component {
  public:
-  int creates = 0, enables = 0, disables = 0, firsts = 0, frames = 0, destroyeds = 0;
+  int creates = 0, enables = 0, disables = 0, firsts = 0, frames = 0, destroyeds = 0, ticks = 0;
+  void Tick() { ++ticks; }
+  void Add(int n) { ticks += n; }
   std::function<void(Counter&)> onCreate, onEnable, onDisable, onDestroyed, onFrame;
 
  protected:
@@ -514,6 +518,27 @@ TEST(CoreEdgeCase, DirectLoadFromInsideADirectLoadWaitsForTheNextFrame) {
     EXPECT_EQ(engine.ActiveScene().Name(), "Three");
   }
   EXPECT_EQ(built, (std::vector<std::string>{"One", "Two", "Three"}));
+}
+
+// Game code passes handles that may read absent: `list.RemoveAll(enemy.Get())` after the enemy
+// died used to dereference null.
+TEST(CoreEdgeCase, DelegatesAndResponseListsTakeAbsentTargets) {
+  Engine engine;
+  Counter& live = engine.ActiveScene().CreateObject("Live").AddComponent<Counter>();
+  Ref<Counter> gone(&engine.ActiveScene().CreateObject("Gone").AddComponent<Counter>());
+  engine.Destroy(gone->gameObject());
+  Delegate<> onTick;
+  onTick.Add(&live, &Counter::Tick);
+  onTick.Add(gone.Get(), &Counter::Tick);
+  onTick.Remove(gone.Get(), &Counter::Tick);
+  onTick.RemoveAll(gone.Get());
+  EXPECT_EQ(onTick.Count(), 1u);
+  onTick.Invoke();
+  ResponseList<> wired;
+  wired.Add(gone.Get(), &Counter::Tick).AddFixed(gone.Get(), &Counter::Add, 2).Add(&live, &Counter::Tick);
+  EXPECT_EQ(wired.Count(), 1u);
+  wired.Invoke();
+  EXPECT_EQ(live.ticks, 2);
 }
 
 }  // namespace
