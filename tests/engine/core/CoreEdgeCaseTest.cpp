@@ -412,6 +412,10 @@ TEST(CoreEdgeCase, DroppedSequenceFrameMayStartSequencesFromItsDestructors) {
   engine.Destroy(o);
   engine.StepFrames(2);
   EXPECT_EQ(engine.LiveSequenceCount(), 5u * 64u);
+  // At shutdown too: the frame goes while the object its guard touches is still in memory.
+  GameObject& last = engine.ActiveScene().CreateObject("Last");
+  Looper& l = last.AddComponent<Looper>();
+  l.StartSequence(seq(&l));
 }
 
 // Several calls fall due in one frame: one of them may cancel or test another still waiting its
