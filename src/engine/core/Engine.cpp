@@ -531,8 +531,8 @@ bool Engine::IsInvoking(const Component& owner, std::string_view name) const {
   auto match = [&](const DelayedCall& d) { return d.call && d.owner == owner.Id() && d.name == name; };
   if (std::any_of(delayedCalls_.begin(), delayedCalls_.end(), match)) return true;
   // Due this frame and still waiting for its turn.
-  return dueCalls_.size() > dueCursor_ && std::any_of(dueCalls_.begin() + static_cast<std::ptrdiff_t>(dueCursor_) + 1,
-                                                      dueCalls_.end(), match);
+  return dueCalls_.size() > dueCursor_ &&
+         std::any_of(dueCalls_.begin() + static_cast<std::ptrdiff_t>(dueCursor_) + 1, dueCalls_.end(), match);
 }
 
 void Engine::CancelInvoke(const Component& owner, std::string_view name) {

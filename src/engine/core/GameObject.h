@@ -121,6 +121,7 @@ class Component : public Object {
   // Starting one on a component that is not active and enabled is refused (the sequence is dropped
   // unrun); from its own OnCreate an active, enabled component may start one.
   void StartSequence(Sequence sequence);
+  // From inside one of them, that one still runs to its next wait and ends there.
   void StopAllSequences();
   // Delayed call by name, in scaled seconds. Survives deactivation, dies with the component.
   void Invoke(std::string name, float delaySeconds, std::function<void()> call);

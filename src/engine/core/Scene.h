@@ -56,7 +56,7 @@ class Scene {
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
   int buildDepth_ = 0;
-  bool unloading_ = false;  // objects made from now on are born dead
+  bool unloading_ = false;                 // objects made from now on are born dead
   std::vector<GameObject*> builtObjects_;  // created during the current outermost build
 };
 

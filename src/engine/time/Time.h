@@ -15,9 +15,7 @@ class Time {
   float unscaledDeltaTime() const { return unscaledDeltaTime_; }
   float timeScale() const { return timeScale_; }
   // Negative and NaN read as 0 (paused), infinity as the largest float: time must stay a number.
-  void SetTimeScale(float scale) {
-    timeScale_ = scale > 0 ? std::min(scale, std::numeric_limits<float>::max()) : 0.0f;
-  }
+  void SetTimeScale(float scale) { timeScale_ = scale > 0 ? std::min(scale, std::numeric_limits<float>::max()) : 0.0f; }
   double time() const { return time_; }                  // scaled seconds since start
   double unscaledTime() const { return unscaledTime_; }  // real seconds since start
   int targetFrameRate() const { return targetFrameRate_; }

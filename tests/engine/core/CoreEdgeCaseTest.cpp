@@ -497,9 +497,7 @@ TEST(CoreEdgeCase, DirectLoadFromInsideADirectLoadWaitsForTheNextFrame) {
     Engine engine;
     engine.RegisterScene("One", [&](Scene& s) {
       built.push_back("One");
-      s.CreateObject("Old").AddComponent<Counter>().onDestroyed = [](Counter& c) {
-        c.GetEngine().LoadSceneNow("Two");
-      };
+      s.CreateObject("Old").AddComponent<Counter>().onDestroyed = [](Counter& c) { c.GetEngine().LoadSceneNow("Two"); };
     });
     engine.RegisterScene("Two", [&](Scene& s) {
       built.push_back("Two");

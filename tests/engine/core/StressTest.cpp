@@ -234,11 +234,21 @@ Sequence StressComp::Body(int seqId, int steps) {
     }
     const float wait = w->seqs[static_cast<size_t>(seqId)].wait;
     switch (kind) {
-      case 0: co_await WaitSeconds{wait}; break;
-      case 1: co_await WaitRealSeconds{wait}; break;
-      case 2: co_await WaitFrame{}; break;
-      case 3: co_await WaitEndOfFrame{}; break;
-      default: co_await WaitUntil{[seqId] { return StressComp::Poll(seqId); }}; break;
+      case 0:
+        co_await WaitSeconds{wait};
+        break;
+      case 1:
+        co_await WaitRealSeconds{wait};
+        break;
+      case 2:
+        co_await WaitFrame{};
+        break;
+      case 3:
+        co_await WaitEndOfFrame{};
+        break;
+      default:
+        co_await WaitUntil{[seqId] { return StressComp::Poll(seqId); }};
+        break;
     }
     CheckSeqResume(seqId);
   }
@@ -325,10 +335,9 @@ void DelayedBody(int callId) {
   if (e.time().time() < d.due - 1e-4) V("delayed call ran early");
   if (d.fromDelayed && now <= d.frame) V("delayed call scheduled from a delayed call ran in the same frame");
   // Due in the frame it was scheduled or the next one at the earliest; never a frame later than due.
-  if (now > d.frame + 1 && e.time().time() - e.time().deltaTime() >= d.due + 1e-3)
-    V("delayed call ran late");
-  if (w->lastCallFrame == now && (d.due < w->lastCallDue - 1e-9 ||
-                                  (std::abs(d.due - w->lastCallDue) < 1e-12 && d.order < w->lastCallOrder)))
+  if (now > d.frame + 1 && e.time().time() - e.time().deltaTime() >= d.due + 1e-3) V("delayed call ran late");
+  if (w->lastCallFrame == now &&
+      (d.due < w->lastCallDue - 1e-9 || (std::abs(d.due - w->lastCallDue) < 1e-12 && d.order < w->lastCallOrder)))
     V("delayed calls out of due-time/scheduling order");
   w->lastCallFrame = now;
   w->lastCallDue = d.due;
@@ -436,7 +445,6 @@ GameObject& InstantiateRandom(GameObject* parent) {
   return root;
 }
 
-
 void OneOp(StressComp* self) {
   Engine& e = *w->engine;
   ++w->totalOps;
@@ -449,7 +457,7 @@ void OneOp(StressComp* self) {
   const bool crowded = LiveObjectCount() > 120;
   int op = R(100);
   if (crowded && op < 30) op = 30;  // destroy instead of create
-  if (op < 12) {  // create an object, sometimes inactive, sometimes under another
+  if (op < 12) {                    // create an object, sometimes inactive, sometimes under another
     GameObject* parent = P(0.6) ? pickObj() : nullptr;
     Scene& scene = P(0.15) ? e.PersistentScene() : e.ActiveScene();
     GameObject& o = MakeObject(scene, parent);
@@ -544,7 +552,6 @@ void RandomOps(StressComp* self, double p, int maxOps) {
   const int n = 1 + R(maxOps);
   for (int i = 0; i < n; ++i) {
     OneOp(self);
-
   }
   --w->depth;
 }
@@ -719,7 +726,8 @@ TEST_P(EngineStress, RandomOperationsInsideCallbacksKeepLifecycleRules) {
   EXPECT_GT(r.components, 300u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, EngineStress, ::testing::Values(1u, 2u, 3u, 7u, 42u, 1234u, 99991u, 314159u, 2718281u, 4000000007u));
+INSTANTIATE_TEST_SUITE_P(Seeds, EngineStress,
+                         ::testing::Values(1u, 2u, 3u, 7u, 42u, 1234u, 99991u, 314159u, 2718281u, 4000000007u));
 
 TEST(EngineStressReplay, SameSeedSameRun) {
   const RunResult a = RunSeed(5, 150);
