@@ -38,14 +38,18 @@ void AudioSource::Play() {
   playFrame_ = GetEngine().FrameCount();
   sentGain_ = EffectiveGain();
   sentPitch_ = pitch;
+  GetEngine().System<AudioSystem>().Backend().Play(MakePlayback());
+}
+
+AudioPlayback AudioSource::MakePlayback() const {
   AudioPlayback p;
   p.source = Id();
   p.clip = clip;
   p.gain = sentGain_;
-  p.pitch = pitch;
+  p.pitch = sentPitch_;
   p.loop = loop;
   if (outputAudioMixerGroup) p.group = outputAudioMixerGroup->Name();
-  GetEngine().System<AudioSystem>().Backend().Play(p);
+  return p;
 }
 
 void AudioSource::Stop() {
@@ -64,14 +68,7 @@ void AudioSource::SendUpdateIfChanged() {
   if (gain == sentGain_ && pitch == sentPitch_) return;
   sentGain_ = gain;
   sentPitch_ = pitch;
-  AudioPlayback p;
-  p.source = Id();
-  p.clip = clip;
-  p.gain = gain;
-  p.pitch = pitch;
-  p.loop = loop;
-  if (outputAudioMixerGroup) p.group = outputAudioMixerGroup->Name();
-  GetEngine().System<AudioSystem>().Backend().Update(p);
+  GetEngine().System<AudioSystem>().Backend().Update(MakePlayback());
 }
 
 void AudioSource::Advance(float realDelta, uint64_t frame) {

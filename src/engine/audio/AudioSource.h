@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
@@ -57,6 +58,7 @@ class AudioSource : public Component {
   void Register();
   void EndPlayback();
   void SendUpdateIfChanged();
+  AudioPlayback MakePlayback() const;  // what the backend is told of this source now
 
   bool playing_ = false;
   bool registered_ = false;
