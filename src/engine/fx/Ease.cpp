@@ -8,7 +8,8 @@ namespace engine {
 
 float Evaluate(Ease ease, float t) {
   t = std::clamp(t, 0.0f, 1.0f);
-  if (t >= 1) return 1;  // every curve lands exactly on its end value
+  if (t >= 1) return 1;  // every curve lands exactly on its end values
+  if (t <= 0) return 0;
   constexpr float kPi = std::numbers::pi_v<float>;
   switch (ease) {
     case Ease::Linear: return t;
@@ -36,6 +37,11 @@ float Evaluate(Ease ease, float t) {
     case Ease::InSine: return 1 - std::cos(t * kPi / 2);
     case Ease::OutSine: return std::sin(t * kPi / 2);
     case Ease::InOutSine: return 0.5f * (1 - std::cos(t * kPi));
+    case Ease::OutBack: {
+      constexpr float c1 = 1.70158f, c3 = c1 + 1;
+      const float u = t - 1;
+      return 1 + c3 * u * u * u + c1 * u * u;
+    }
   }
   return t;
 }

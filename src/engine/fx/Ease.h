@@ -2,7 +2,8 @@
 
 namespace engine {
 
-// Easing curves for tweens. The default of a new tween is TweenSystem::defaultEase (OutQuad).
+// Easing curves, one set for tweens and animator clips. The default of a new tween is
+// TweenSystem::defaultEase (OutQuad); a clip key's default is Linear.
 enum class Ease {
   Linear,
   InQuad,
@@ -17,9 +18,11 @@ enum class Ease {
   InSine,
   OutSine,
   InOutSine,
+  OutBack,  // overshoots past 1 and settles back: a popup opening
 };
 
-// Eased fraction for t in 0..1 (t is clamped); every curve gives 0 at 0 and 1 at 1.
+// Eased fraction for t in 0..1 (t is clamped); every curve gives 0 at 0 and 1 at 1
+// (OutBack passes above 1 on the way).
 float Evaluate(Ease ease, float t);
 
 }  // namespace engine

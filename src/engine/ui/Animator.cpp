@@ -16,26 +16,6 @@ const std::string kNoState;
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 }  // namespace
 
-float ApplyEase(Ease ease, float t) {
-  t = t < 0 ? 0 : t > 1 ? 1 : t;
-  switch (ease) {
-    case Ease::Linear:
-      return t;
-    case Ease::InQuad:
-      return t * t;
-    case Ease::OutQuad:
-      return 1 - (1 - t) * (1 - t);
-    case Ease::InOutQuad:
-      return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-    case Ease::OutBack: {
-      constexpr float c1 = 1.70158f, c3 = c1 + 1;
-      const float u = t - 1;
-      return 1 + c3 * u * u * u + c1 * u * u;
-    }
-  }
-  return t;
-}
-
 Animator& Animator::AddState(AnimatorState state) {
   if (state.length < 0) state.length = 0;
   for (auto& e : state.events) {
@@ -91,7 +71,7 @@ AnimPose Animator::CurrentPose() const {
   const PoseKey& a = keys[i - 1];
   const PoseKey& b = keys[i];
   const float span = b.time - a.time;
-  const float t = ApplyEase(b.ease, span > 0 ? (time_ - a.time) / span : 1);
+  const float t = Evaluate(b.ease, span > 0 ? (time_ - a.time) / span : 1);
   return {Lerp(a.pose.scale, b.pose.scale, t),
           Lerp(a.pose.alpha, b.pose.alpha, t),
           {Lerp(a.pose.offset.x, b.pose.offset.x, t), Lerp(a.pose.offset.y, b.pose.offset.y, t)}};

@@ -7,11 +7,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/event/ResponseList.h"
+#include "engine/fx/Ease.h"
 
 namespace engine::ui {
-
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutBack };
-float ApplyEase(Ease ease, float t);
 
 // What an animation does to its object's subtree when drawn: uniform scale about the node's
 // pivot, opacity, and an offset in canvas pixels. Identity at rest.

@@ -33,6 +33,7 @@ TEST(EaseTest, CurveValuesTable) {
       {Ease::InSine, 0.0761205f, 0.2928932f, 0.6173166f},
       {Ease::OutSine, 0.3826834f, 0.7071068f, 0.9238795f},
       {Ease::InOutSine, 0.1464466f, 0.5f, 0.8535534f},
+      {Ease::OutBack, 0.8174097f, 1.0876975f, 1.0641366f},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(static_cast<int>(r.ease));
