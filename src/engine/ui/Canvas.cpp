@@ -2,20 +2,21 @@
 
 #include <cmath>
 
+#include "engine/camera/Screen.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine::ui {
 
 float Canvas::ScaleFactor() const {
-  const Vec2 screen = GetEngine().System<UISystem>().ScreenSize();
+  const Vec2 screen = Screen::Of(GetEngine()).Size();
   if (screen.x <= 0 || screen.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
   const float logW = std::log2(screen.x / referenceResolution.x);
   const float logH = std::log2(screen.y / referenceResolution.y);
   return std::exp2(logW + (logH - logW) * matchWidthOrHeight);
 }
 
-Vec2 Canvas::Size() const { return GetEngine().System<UISystem>().ScreenSize() / ScaleFactor(); }
+Vec2 Canvas::Size() const { return Screen::Of(GetEngine()).Size() / ScaleFactor(); }
 
 Vec2 Canvas::ScreenToCanvas(Vec2 screenPoint) const { return screenPoint / ScaleFactor(); }
 Vec2 Canvas::CanvasToScreen(Vec2 canvasPoint) const { return canvasPoint * ScaleFactor(); }

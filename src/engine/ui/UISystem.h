@@ -39,10 +39,6 @@ class UISystem : public EngineSystem {
   Phase TickPhase() const override { return Phase::Animation; }
   void Tick(Engine&) override {}
 
-  // The screen (window) size in pixels; the reference resolution until the front end sets it.
-  Vec2 ScreenSize() const { return screenSize_; }
-  void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
-
   // Enabled root canvases, bottom to top.
   std::vector<Canvas*> Canvases() const;
   // Every shown node (active, under enabled canvases) in drawing order: canvases bottom to top,
@@ -80,7 +76,6 @@ class UISystem : public EngineSystem {
 
  private:
   std::vector<Ref<Canvas>> canvases_;  // enabled order
-  Vec2 screenSize_{1080, 1920};
   Ref<GameObject> pressed_;
   ClickResult pressResult_ = ClickResult::Missed;  // of the last press, when it hit no control
   Ref<InputField> focused_;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/camera/Screen.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -42,7 +43,7 @@ void UiDrawer::Draw(Engine& engine, float width, float height) {
   lastCount_ = 0;
   auto* ui = engine.GetSystem<ui::UISystem>();
   if (!ui) return;
-  const Vec2 screen = ui->ScreenSize();
+  const Vec2 screen = Screen::Of(engine).Size();
   if (screen.x <= 0 || screen.y <= 0) return;
   const float fx = width / screen.x, fy = height / screen.y;
   for (const ui::UIDrawItem& item : ui->DrawList())

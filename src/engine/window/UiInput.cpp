@@ -1,5 +1,6 @@
 #include "engine/window/UiInput.h"
 
+#include "engine/camera/Screen.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UISystem.h"
 
@@ -11,7 +12,7 @@ Vec2 ToUi(Vec2 pixel, float height) { return {pixel.x, height - pixel.y}; }
 
 void UiInput::PointerDown(Engine& engine, Vec2 pixel, float width, float height) {
   auto& ui = engine.System<ui::UISystem>();
-  ui.SetScreenSize({width, height});
+  Screen::Of(engine).SetSize(Vec2{width, height});
   ui.PointerDown(ToUi(pixel, height));
   pressed_ = true;
 }
@@ -19,7 +20,7 @@ void UiInput::PointerDown(Engine& engine, Vec2 pixel, float width, float height)
 void UiInput::PointerMove(Engine& engine, Vec2 pixel, float width, float height) {
   if (!pressed_) return;
   auto& ui = engine.System<ui::UISystem>();
-  ui.SetScreenSize({width, height});
+  Screen::Of(engine).SetSize(Vec2{width, height});
   ui.PointerMove(ToUi(pixel, height));
 }
 
@@ -27,7 +28,7 @@ void UiInput::PointerUp(Engine& engine, Vec2 pixel, float width, float height) {
   if (!pressed_) return;
   pressed_ = false;
   auto& ui = engine.System<ui::UISystem>();
-  ui.SetScreenSize({width, height});
+  Screen::Of(engine).SetSize(Vec2{width, height});
   ui.PointerUp(ToUi(pixel, height));
 }
 

@@ -131,7 +131,6 @@ int RunWindowed(Engine& engine, const WindowDef& def) {
     const float sx = static_cast<float>(pixelW) / static_cast<float>(std::max(1, winW));
     const float sy = static_cast<float>(pixelH) / static_cast<float>(std::max(1, winH));
     Screen::Of(engine).SetSize(pixelW, pixelH);
-    engine.System<ui::UISystem>().SetScreenSize({static_cast<float>(pixelW), static_cast<float>(pixelH)});
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
         case SDL_QUIT:

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "UITestSupport.h"
+#include "engine/camera/Screen.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -112,7 +113,7 @@ TEST_F(RaycastTest, ReleaseGoesToThePressedObjectAndClicksOnlyOverIt) {
 }
 
 TEST_F(RaycastTest, ScreenPointsAreScaledToTheCanvas) {
-  ui().SetScreenSize({540, 960});  // a half-size portrait window
+  Screen::Of(engine).SetSize(540, 960);  // a half-size portrait window
   GameObject& canvas = MakeCanvas();
   Canvas& c = *canvas.GetComponent<Canvas>();
   EXPECT_FLOAT_EQ(c.ScaleFactor(), 0.5f);
@@ -123,7 +124,7 @@ TEST_F(RaycastTest, ScreenPointsAreScaledToTheCanvas) {
   EXPECT_EQ(ui().Click({500, 940}), ClickResult::Clicked);
 
   // A wider window: the canvas keeps its scale between the two ratios and grows sideways.
-  ui().SetScreenSize({1080, 1080});
+  Screen::Of(engine).SetSize(1080, 1080);
   EXPECT_NEAR(c.ScaleFactor(), 0.75f, 1e-4f);  // sqrt(1 * 0.5625)
   EXPECT_NEAR(c.Size().x, 1440, 0.1f);
   EXPECT_NEAR(c.Size().y, 1440, 0.1f);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "FrontEndTestScene.h"
+#include "engine/camera/Screen.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Animator.h"
@@ -50,7 +51,7 @@ class FrontEndDrawTest : public ::testing::Test {
     EXPECT_NE(o, nullptr) << path;
     if (!o) return {};
     const ui::Rect r = o->GetComponent<ui::UIRect>()->ScreenRect();
-    const Vec2 screen = engine.System<ui::UISystem>().ScreenSize();
+    const Vec2 screen = Screen::Of(engine).Size();
     const float fx = static_cast<float>(offscreen.Width()) / screen.x,
                 fy = static_cast<float>(offscreen.Height()) / screen.y;
     return {r.min.x * fx, static_cast<float>(offscreen.Height()) - r.max.y * fy, r.Width() * fx, r.Height() * fy};
@@ -193,7 +194,7 @@ TEST_F(FrontEndDrawTest, MouseClicksTakeTheDriversPath) {
   // The window tells the UI its size; layout follows it.
   mouse.PointerDown(engine, {1, 1}, w, h);
   mouse.PointerUp(engine, {1, 1}, w, h);
-  ASSERT_EQ(engine.System<ui::UISystem>().ScreenSize(), (Vec2{w, h}));
+  ASSERT_EQ(Screen::Of(engine).Size(), (Vec2{w, h}));
 
   auto clickAt = [&](const char* path) {
     const Vec2 c = RectOf(path).Center();

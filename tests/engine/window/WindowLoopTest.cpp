@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "FrontEndTestScene.h"
+#include "engine/camera/Screen.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/UIRect.h"
@@ -46,7 +47,7 @@ class Person : public Component {
     // The play button's centre in window pixels (y down).
     GameObject* btn = GetScene().FindPath(frontend_test::kPlayButton);
     const ui::Rect r = btn->GetComponent<ui::UIRect>()->ScreenRect();
-    const float h = GetEngine().System<ui::UISystem>().ScreenSize().y;
+    const float h = Screen::Of(GetEngine()).Size().y;
     SDL_Event e{};
     e.type = type;
     e.button.button = SDL_BUTTON_LEFT;
