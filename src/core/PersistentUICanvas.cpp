@@ -2,17 +2,7 @@
 
 #include "engine/core/Engine.h"
 
-engine::Ref<PersistentUICanvas> PersistentUICanvas::instance;
-
 void PersistentUICanvas::OnCreate() {
-  if (instance && instance.Get() != this) {
-    GetEngine().Destroy(gameObject());
-    return;
-  }
-  instance = this;
+  if (!ClaimInstance()) return;
   GetEngine().KeepAcrossScenes(gameObject());
-}
-
-void PersistentUICanvas::OnDestroyed() {
-  if (instance.Get() == this) instance.Reset();
 }

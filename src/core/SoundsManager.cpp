@@ -3,15 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Random.h"
 
-engine::Ref<SoundsManager> SoundsManager::instance;
-
 void SoundsManager::OnCreate() {
-  if (instance && instance.Get() != this) {
-    // A later copy: it must not add sources or start a second playlist.
-    GetEngine().Destroy(gameObject());
-    return;
-  }
-  instance = this;
+  // A later copy must not add sources or start a second playlist.
+  if (!ClaimInstance()) return;
   GetEngine().KeepAcrossScenes(gameObject());
   AddSources(sfxSounds, sfxMixerGroup);
   AddSources(bgmSounds, bgmMixerGroup);
@@ -33,10 +27,6 @@ void SoundsManager::OnFirstFrame() { PlayMusic(); }
 
 void SoundsManager::OnFrame() {
   if (auto* source = currBGMSource.Get(); source && !source->IsPlaying()) PlayMusic();
-}
-
-void SoundsManager::OnDestroyed() {
-  if (instance.Get() == this) instance.Reset();
 }
 
 void SoundsManager::PlayMusic() {

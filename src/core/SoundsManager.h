@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/event/Box.h"
 
 // One sound of the manager's lists (designer data); `source` is made by the manager.
@@ -24,7 +25,7 @@ struct Sound {
 // Background music as an endless playlist and sound effects by name, kept across scene loads for
 // the whole run. The first manager is kept; a later one removes itself and does nothing else. The
 // index starts at 0 and moves before each track, so the first track heard is the second of the list.
-class SoundsManager : public engine::Component {
+class SoundsManager : public engine::Component, public engine::SingleInstance<SoundsManager> {
  public:
   struct Def {
     std::shared_ptr<engine::AudioMixer> mixer;  // the groups' mixer (groups only point to it)
@@ -40,8 +41,6 @@ class SoundsManager : public engine::Component {
         bgmMixerGroup(std::move(def.bgmMixerGroup)),
         sfxSounds(std::move(def.sfxSounds)),
         bgmSounds(std::move(def.bgmSounds)) {}
-
-  static engine::Ref<SoundsManager> instance;
 
   std::shared_ptr<engine::AudioMixer> mixer;               // kept alive here for the whole run
   std::shared_ptr<engine::AudioMixerGroup> sfxMixerGroup;  // its mixer exposes "SFXVolume"
@@ -68,7 +67,6 @@ class SoundsManager : public engine::Component {
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
-  void OnDestroyed() override;
 
  private:
   void AddSources(std::vector<Sound>& sounds, const std::shared_ptr<engine::AudioMixerGroup>& output);

@@ -10,22 +10,18 @@
 #include "profile/ProfileKeys.h"
 #include "progression/UpgradeGameplayData.h"
 
-engine::Ref<PlayerManager> PlayerManager::instance;
-
 namespace {
 constexpr int kTargetFrameRate = 60;
 }  // namespace
 
 void PlayerManager::OnCreate() {
   engine::Engine& engine = GetEngine();
-  if (instance && instance.Get() != this) {
+  if (!ClaimInstance()) {
     // A later copy from a later visit of "LoadScene": it goes with its managers before any of them
     // is created, so nothing is loaded, saved or counted twice.
     engine.time().SetTargetFrameRate(kTargetFrameRate);
-    engine.Destroy(gameObject());
     return;
   }
-  instance = this;
   sceneToLoad = "HomeScene";
   engine.KeepAcrossScenes(gameObject());
   // Started once per run, by the first copy; nothing waits for it.
@@ -44,10 +40,6 @@ void PlayerManager::OnCreate() {
     store.Save(kPlayerSeedKey, playerSeed);
   }
   engine.time().SetTargetFrameRate(kTargetFrameRate);
-}
-
-void PlayerManager::OnDestroyed() {
-  if (instance.Get() == this) instance.Reset();
 }
 
 void PlayerManager::SetIsMidRun(bool midRun) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SingleInstance.h"
 
 class PlayerTrackedStats;
 class PlayerSettingsManager;
@@ -18,10 +19,8 @@ class PlayerDungeonManager;
 // The profile root: created with the first "LoadScene", kept across scene loads for the whole run
 // and reached through `instance`. It holds the next scene to open, the state of a run in progress,
 // the player seed and the references to the profile managers on the same object.
-class PlayerManager : public engine::Component {
+class PlayerManager : public engine::Component, public engine::SingleInstance<PlayerManager> {
  public:
-  static engine::Ref<PlayerManager> instance;
-
   std::string sceneToLoad;
   bool isMidRun = false;
   bool isLoadingRun = false;  // the next battle restores the saved run
@@ -56,7 +55,6 @@ class PlayerManager : public engine::Component {
 
  protected:
   void OnCreate() override;
-  void OnDestroyed() override;
 
  private:
   float OwnedSkinRubyMultiplier() const;
