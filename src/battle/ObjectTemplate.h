@@ -1,9 +1,7 @@
 #pragma once
-#include <functional>
-
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
+#include "engine/core/TemplateRegistry.h"
 
 // An object template: builds one object (with its children) in a scene and returns its root. Copies
-// are made with engine::Engine::Instantiate.
-using ObjectTemplate = std::function<engine::GameObject&(engine::Scene&)>;
+// are made with engine::Engine::Instantiate; templates named in data are registered by id in
+// engine::TemplateRegistry.
+using ObjectTemplate = engine::ObjectTemplate;
