@@ -8,7 +8,7 @@
 #include "battle/CharacterInventory.h"
 #include "battle/EnemySpawner.h"
 #include "battle/GameplayManager.h"
-#include "battle/GameplayScene.h"
+#include "hud/RunEndScene.h"
 #include "engine/save/SaveStore.h"
 #include "engine/ui/UIDriver.h"
 #include "profile/PlayerManager.h"

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "Autoplay.h"
-#include "core/GameData.h"
+#include "game/GameData.h"
 #include "engine/data/DataFile.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
@@ -51,8 +51,8 @@ GameApp::GameApp(const AppOptions& options) : options_(options) {
   if (!options.configFile.empty()) config = engine::ServiceConfig::LoadFile(options.configFile);
   e.services() = engine::MakeDesktopServices(config);
 
+  RegisterGameModules(e);
   LoadGameData(e);
-  RegisterGameScenes(e);
 }
 
 GameApp::~GameApp() = default;

@@ -12,7 +12,7 @@
 #include "battle/EnemySpawner.h"
 #include "battle/GameplayScene.h"
 #include "battle/ParticlePool.h"
-#include "core/GameData.h"
+#include "game/GameData.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Random.h"
@@ -68,6 +68,7 @@ void RefillEnemies(EnemySpawner& spawner, engine::Random& random) {
 
 void BM_FullField(benchmark::State& state) {
   engine::Engine engine(engine::EngineDef{1.0f / 60.0f, 4242u, 4});
+  RegisterGameModules(engine);
   LoadGameData(engine);
   PhysicsTimer physicsTime;
   engine.AddSystem<PhysicsMark>(physicsTime, true);

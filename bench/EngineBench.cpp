@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "battle/BattleLayers.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Random.h"
@@ -92,15 +93,15 @@ void BM_PhysicsContacts(benchmark::State& state) {
   constexpr float kEnemyMass[] = {1, 20, 0.75f, 100};
   Engine engine;
   PhysicsSystem& physics = engine.System<PhysicsSystem>();
-  physics.SetLayersCollide(Layers::Minion, Layers::Minion, false);
-  physics.SetLayersCollide(Layers::Enemy, Layers::Enemy, false);
+  physics.SetLayersCollide(BattleLayers::Minion, BattleLayers::Minion, false);
+  physics.SetLayersCollide(BattleLayers::Enemy, BattleLayers::Enemy, false);
   Scene& scene = engine.ActiveScene();
   for (float x : {-6.5f, 6.5f}) {  // screen-edge walls
     GameObject& wall = scene.CreateObject("Wall");
     wall.SetPosition({x, -1});
     ColliderDef def;
     def.size = {1, 30};
-    def.layer = Layers::Wall;
+    def.layer = BattleLayers::Wall;
     wall.AddComponent<Collider>(def);
   }
   Random& random = engine.random();
@@ -111,7 +112,7 @@ void BM_PhysicsContacts(benchmark::State& state) {
     ColliderDef shape;
     shape.shape = ColliderShape::Circle;
     shape.radius = 0.3f;
-    shape.layer = minion ? Layers::Minion : Layers::Enemy;
+    shape.layer = minion ? BattleLayers::Minion : BattleLayers::Enemy;
     o.AddComponent<Collider>(shape);
     RigidbodyDef body;
     body.mass = minion ? 1 : kEnemyMass[i % 4];

@@ -9,7 +9,8 @@
 #include "battle/EnemySpawner.h"
 #include "battle/GameplayManager.h"
 #include "battle/GameplayScene.h"
-#include "core/GameData.h"
+#include "hud/RunEndScene.h"
+#include "game/GameData.h"
 #include "engine/core/Engine.h"
 #include "engine/save/SaveStore.h"
 #include "profile/PlayerManager.h"
@@ -18,8 +19,8 @@ namespace {
 
 struct Run {
   explicit Run(const GameplaySceneDef& def, int savedStage = 0) : engine(engine::EngineDef{1.0f / 60.0f, 4242u, 4}) {
+    RegisterGameModules(engine);
     LoadGameData(engine);
-    RegisterGameScenes(engine);
     RegisterGameplayScene(engine, def);
     engine.LoadSceneNow("LoadScene");
     PlayerManager* profile = PlayerManager::instance.Get();

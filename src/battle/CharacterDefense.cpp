@@ -6,7 +6,7 @@
 #include "battle/TowerHPValues.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Random.h"
-#include "hud/RunEndRecord.h"
+#include "battle/RunEndRecord.h"
 #include "profile/PlayerManager.h"
 
 engine::Ref<CharacterDefense> CharacterDefense::instance;

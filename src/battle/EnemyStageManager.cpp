@@ -8,7 +8,7 @@
 #include "battle/SOStageData.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Random.h"
-#include "hud/TimerData.h"
+#include "battle/TimerData.h"
 #include "profile/PlayerManager.h"
 #include "profile/PlayerTrackedStats.h"
 

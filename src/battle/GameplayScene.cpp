@@ -1,5 +1,6 @@
 #include "battle/GameplayScene.h"
 
+#include "battle/BattleLayers.h"
 #include "battle/ChainLightningTrail.h"
 #include "battle/CharacterDefense.h"
 #include "battle/CharacterMinionManager.h"
@@ -22,7 +23,6 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "hud/RunEndScene.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ engine::ParticleEffect& Effect(engine::Scene& scene, engine::GameObject& parent,
 engine::GameObject& MakeEnemy(engine::Scene& scene) {
   auto& root = scene.CreateObject("Enemy");
   auto& body = root.AddComponent<engine::Rigidbody>(UnitBody(1.0f));
-  auto& collider = root.AddComponent<engine::Collider>(Circle(kEnemyRadius, engine::Layers::Enemy));
+  auto& collider = root.AddComponent<engine::Collider>(Circle(kEnemyRadius, BattleLayers::Enemy));
   auto& renderer = root.AddComponent<engine::SpriteRenderer>("enemy_normal", engine::Color{1, 0, 0, 1}, 10);
   auto& hp = root.AddComponent<UnitHP>();
   hp._unitSpriteRenderer = &renderer;
@@ -128,7 +128,7 @@ engine::GameObject& MakeDeathExplosion(engine::Scene& scene) {
   auto& root = scene.CreateObject("DeathExplosion");
   auto& effect = root.AddComponent<engine::ParticleEffect>(Burst(0.6f, {1.0f, 0.5f, 0.1f, 1.0f}, 24));
   root.AddComponent<ParticleToPool>()._theParticleSystem = &effect;
-  root.AddComponent<engine::Collider>(Circle(0.5f, engine::Layers::EnemyDetectTrigger, true));
+  root.AddComponent<engine::Collider>(Circle(0.5f, BattleLayers::EnemyDetectTrigger, true));
   root.AddComponent<UnitDeathExplosion>();
   return root;
 }
@@ -169,7 +169,7 @@ CharacterDefense& PlaceTower(engine::Scene& scene, CharacterStats& stats, const 
   auto& body = scene.CreateObject("TowerObject", &root);
   body.SetLocalPosition({});
   tower.factorySpriteRenderer = &body.AddComponent<engine::SpriteRenderer>("tower", engine::Color::White(), 5);
-  body.AddComponent<engine::Collider>(Box(kTowerSize, engine::Layers::Tower));
+  body.AddComponent<engine::Collider>(Box(kTowerSize, BattleLayers::Tower));
   tower.towerObject = &body;
   auto& shield = scene.CreateObject("Shield", &body);
   tower.shieldSpriteRenderer = &shield.AddComponent<engine::SpriteRenderer>("tower_shield", tower.normalColor, 6);
@@ -185,7 +185,7 @@ void PlaceWalls(engine::Scene& scene) {
   for (float side : {-1.0f, 1.0f}) {
     auto& wall = scene.CreateObject(side < 0 ? "LeftWall" : "RightWall");
     wall.SetPosition({side * (kWallX + 0.5f), 0.0f});
-    wall.AddComponent<engine::Collider>(Box({1.0f, 60.0f}, engine::Layers::Wall));
+    wall.AddComponent<engine::Collider>(Box({1.0f, 60.0f}, BattleLayers::Wall));
   }
 }
 
@@ -212,7 +212,7 @@ EnemySpawner& PlaceSpawner(engine::Scene& scene) {
 }  // namespace
 
 void SetBattleCollisionMatrix(engine::Engine& engine) {
-  namespace L = engine::Layers;
+  namespace L = BattleLayers;
   auto& physics = engine.System<engine::PhysicsSystem>();
   // Only the named battle layers are set; the default layer and free layers keep colliding with all.
   for (int a = L::Minion; a <= L::MinionDetectTrigger; ++a)
@@ -253,12 +253,5 @@ GameplaySceneObjects BuildGameplayScene(engine::Scene& scene, const GameplayScen
   auto& wiring = scene.CreateObject("TowerWiring");
   Wire(wiring, GameEvent::Get(scene.GetEngine(), "onStageNumIncreased"), out.tower.Get(),
        &CharacterDefense::OnStageIncreased);
-
-  // Run end: the game-over screen answers the tower-death event.
-  PlaceGameOverScreen(scene);
   return out;
-}
-
-void RegisterGameplayScene(engine::Engine& engine, GameplaySceneDef def) {
-  engine.RegisterScene("GameplayScene", [def](engine::Scene& scene) { BuildGameplayScene(scene, def); });
 }

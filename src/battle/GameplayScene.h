@@ -49,8 +49,7 @@ struct GameplaySceneObjects {
 void SetBattleCollisionMatrix(engine::Engine& engine);
 
 // Places the battle's components with their wiring. Later parts (run controller, stage manager,
-// HUD, cameras, cards, weapons) add theirs here.
+// cameras, cards, weapons) add theirs here; the screens over the battle (game-over screen, HUD) are
+// placed by the run scenes of hud/RunEndScene.h.
 GameplaySceneObjects BuildGameplayScene(engine::Scene& scene, const GameplaySceneDef& def = {});
 
-// Registers "GameplayScene".
-void RegisterGameplayScene(engine::Engine& engine, GameplaySceneDef def = {});

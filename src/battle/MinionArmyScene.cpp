@@ -8,7 +8,7 @@
 #include "battle/UnitStats.h"
 #include "core/GameEvent.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Layers.h"
+#include "battle/BattleLayers.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
@@ -38,7 +38,7 @@ engine::GameObject& MakeMinion(engine::Scene& scene) {
   engine::ColliderDef shape;
   shape.shape = engine::ColliderShape::Circle;
   shape.radius = gameplay_field::kMinionRadius;
-  shape.layer = engine::Layers::Minion;
+  shape.layer = BattleLayers::Minion;
   shape.friction = 0.0f;
   auto& collider = root.AddComponent<engine::Collider>(shape);
   auto& renderer = root.AddComponent<engine::SpriteRenderer>("minion", engine::Color::White(), 11);

@@ -1,6 +1,7 @@
 #include "core/GameEvent.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/GameEventListener.h"
 #include "engine/core/Engine.h"
@@ -34,6 +35,19 @@ void GameEvent::UnregisterListener(GameEventListener* listener) {
 
 std::shared_ptr<GameEvent> GameEvent::Get(std::string_view name) { return Get(engine::Engine::Current(), name); }
 
+void GameEvent::Declare(engine::Engine& engine, std::initializer_list<std::string_view> names) {
+  for (std::string_view name : names) {
+    if (name.empty()) throw std::logic_error("event with an empty name");
+    if (IsDeclared(engine, name)) throw std::logic_error("event \"" + std::string(name) + "\" is declared twice");
+    engine.assets().GetOrCreate<GameEvent>(name);
+  }
+}
+
+bool GameEvent::IsDeclared(engine::Engine& engine, std::string_view name) {
+  return engine.assets().Find<GameEvent>(name) != nullptr;
+}
+
 std::shared_ptr<GameEvent> GameEvent::Get(engine::Engine& engine, std::string_view name) {
-  return engine.assets().GetOrCreate<GameEvent>(name);
+  if (auto event = engine.assets().Find<GameEvent>(name)) return event;
+  throw UndeclaredEventError("undeclared event \"" + std::string(name) + "\"");
 }

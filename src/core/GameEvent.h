@@ -1,5 +1,7 @@
 #pragma once
+#include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +17,8 @@ class GameEventListener;
 
 // A named event asset: one shared instance per name for the whole application run (kept in the
 // engine's asset registry), so every sender and listener that names it meets on the same list.
+// Names are declared once, by the module that owns the event, in its registration file; a name
+// nobody declared is a mistake (a typo makes a second, silent event), so asking for one throws.
 // Senders fire it with one boxed payload; the listeners registered now are called synchronously,
 // in registration order.
 class GameEvent : public engine::Asset {
@@ -30,9 +34,17 @@ class GameEvent : public engine::Asset {
   // Removes the listener if it is registered.
   void UnregisterListener(GameEventListener* listener);
 
-  // The event of that name in the current engine (created on first use).
+  // Declares events by name in that engine. Throws std::logic_error naming the event when a name
+  // is empty or already declared (two modules cannot both own one event).
+  static void Declare(engine::Engine& engine, std::initializer_list<std::string_view> names);
+  static bool IsDeclared(engine::Engine& engine, std::string_view name);
+  // The declared event of that name in the current engine; throws UndeclaredEventError naming it.
   static std::shared_ptr<GameEvent> Get(std::string_view name);
   static std::shared_ptr<GameEvent> Get(engine::Engine& engine, std::string_view name);
+};
+
+struct UndeclaredEventError : std::logic_error {
+  using std::logic_error::logic_error;
 };
 
 // Fires `event` if the field is set; an unset event field swallows the firing like an unheard event.

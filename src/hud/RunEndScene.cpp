@@ -62,11 +62,22 @@ UIGameOverScreen& PlaceGameOverScreen(engine::Scene& scene) {
   return screen;
 }
 
+GameplaySceneObjects BuildRunScene(engine::Scene& scene, const GameplaySceneDef& def) {
+  const GameplaySceneObjects objects = BuildGameplayScene(scene, def);
+  // Run end: the game-over screen answers the tower-death event.
+  PlaceGameOverScreen(scene);
+  return objects;
+}
+
+void RegisterGameplayScene(engine::Engine& engine, GameplaySceneDef def) {
+  engine.RegisterScene("GameplayScene", [def](engine::Scene& scene) { BuildRunScene(scene, def); });
+}
+
 void RegisterTutorialScenes(engine::Engine& engine, GameplaySceneDef def) {
   engine.RegisterScene("TutorialScene1", [def](engine::Scene& scene) {
-    const GameplaySceneObjects objects = BuildGameplayScene(scene, def);
+    const GameplaySceneObjects objects = BuildRunScene(scene, def);
     auto& guard = scene.CreateObject("Tutorial1Godmode").AddComponent<Tutorial1Godmode>();
     guard.characterDefense = objects.tower;
   });
-  engine.RegisterScene("TutorialScene2", [def](engine::Scene& scene) { BuildGameplayScene(scene, def); });
+  engine.RegisterScene("TutorialScene2", [def](engine::Scene& scene) { BuildRunScene(scene, def); });
 }

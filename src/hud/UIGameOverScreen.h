@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "battle/RunEndRecord.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
@@ -11,7 +12,7 @@
 // half of them again once (the bonus offer hides after paying). Retry and Home leave through the
 // loading scene. The result comes from the one saved at the tower's fall (then cleared); without
 // one (no profile at the fall), from the run controller and the run wallet.
-class UIGameOverScreen : public engine::Component {
+class UIGameOverScreen : public RunResultScreen {
  public:
   engine::Ref<engine::ui::Text> difficultyTierText;
   engine::Ref<engine::ui::Text> stageReachedText;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Autoplay.h"
-#include "core/GameData.h"
+#include "game/GameData.h"
 #include "engine/core/Engine.h"
 #include "profile/FinishedRunRecord.h"
 #include "profile/PlayerCurrencyManager.h"
@@ -20,8 +20,8 @@ namespace {
 // battle), each run recorded and paid by the game-over screen, and Home.
 TEST(AutoplayScreensTest, ANewPlayersRunsGoThroughTheScreensAndLeaveTheirResultsInTheSave) {
   engine::Engine engine(engine::EngineDef{1.0f / 60.0f, 4242u, 4});
+  RegisterGameModules(engine);
   LoadGameData(engine);
-  RegisterGameScenes(engine);
   std::FILE* out = std::tmpfile();
   ASSERT_NE(out, nullptr);
   AutoplaySettings settings;

@@ -11,7 +11,7 @@
 
 #include "Autoplay.h"
 #include "GameApp.h"
-#include "core/GameData.h"
+#include "game/GameData.h"
 #include "engine/core/Engine.h"
 #include "engine/save/SaveStore.h"
 #include "profile/PlayerManager.h"
@@ -41,8 +41,8 @@ TEST(AutoplayTest, AFixedSeedRunReachesTheTowersFallSavingEachStage) {
   // A returning player: the start button opens "GameplayScene" and marks the run in progress
   // (a new player's first runs are the tutorials, which keep no run to resume).
   engine.save().Save("total-runs", 2);
+  RegisterGameModules(engine);
   LoadGameData(engine);
-  RegisterGameScenes(engine);
   std::FILE* out = std::tmpfile();
   ASSERT_NE(out, nullptr);
   Autoplay autoplay(engine, AutoplaySettings{}, out);

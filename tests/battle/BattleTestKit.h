@@ -23,6 +23,7 @@
 #include "core/GameEvent.h"
 #include "engine/core/Engine.h"
 #include "engine/event/Box.h"
+#include "game/GameData.h"
 #include "progression/UpgradeTestData.h"
 
 namespace battle_test {
@@ -47,6 +48,7 @@ inline const char* const kFeatureTiers[] = {"Orb Shot",        "Split Minions", 
 class BattleFixture : public ::testing::Test {
  protected:
   BattleFixture() : engine(engine::EngineDef{1.0f / 60.0f, 777u, 4}) {
+    RegisterGameModules(engine);
     BattleLinks::ResetAll();
     MinionLinks::ResetAll();
     for (const char* name : kFeatureTiers)

@@ -143,6 +143,7 @@ TEST_F(InventoryTest, SaveInventoryWritesBothBalances) {
 
 TEST(PlayerInventoryManagerTest, WholeCoinsWithExactTypesAndSaturatingSums) {
   engine::Engine engine;
+  GameEvent::Declare(engine, {"onPlayerCoinsChanged"});  // not wired by any scene yet
   auto& object = engine.ActiveScene().CreateObject("PlayerInventoryManager");
   auto& coins = object.AddComponent<PlayerInventoryManager>();
   coins.onPlayerCoinsChanged = GameEvent::Get(engine, "onPlayerCoinsChanged");

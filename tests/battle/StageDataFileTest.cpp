@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/SOStageData.h"
-#include "core/GameData.h"
+#include "game/GameData.h"
 #include "engine/core/Engine.h"
 #include "engine/data/DataFile.h"
 
@@ -139,6 +139,7 @@ TEST(StageDataFileTest, EveryStageCheckMatchesTheBagWalk) {
 
 TEST(StageDataFileTest, ShippedTableLoadsAndKeepsEveryRunGoing) {
   engine::Engine engine;
+  RegisterGameModules(engine);
   LoadGameData(engine);
   auto table = engine.assets().Find<SOStageData>(kMainStageTableID);
   ASSERT_NE(table, nullptr);

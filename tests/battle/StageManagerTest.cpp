@@ -4,7 +4,7 @@
 
 #include "battle/StageTestKit.h"
 #include "engine/platform/Random.h"
-#include "hud/TimerData.h"
+#include "battle/TimerData.h"
 
 namespace {
 

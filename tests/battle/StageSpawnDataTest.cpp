@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/StageTestKit.h"
-#include "core/GameData.h"
+#include "game/GameData.h"
 
 // The shipped stage table, played through the stage manager: every stage a run can reach, from the
 // first or from a resumed one, spawns at least one enemy, so no stage can stand still.

@@ -27,6 +27,7 @@
 #include "engine/core/Engine.h"
 #include "engine/save/MemorySaveBackend.h"
 #include "engine/save/SaveStore.h"
+#include "game/GameData.h"
 #include "profile/PlayerManager.h"
 #include "profile/PlayerTrackedStats.h"
 #include "progression/UpgradeTestData.h"
@@ -84,6 +85,7 @@ inline std::shared_ptr<SOStageData> TenNormalsTable() {
 class RunLoopFixture : public ::testing::Test {
  protected:
   RunLoopFixture() : engine(engine::EngineDef{1.0f / 60.0f, 777u, 4}) {
+    RegisterGameModules(engine);
     BattleLinks::ResetAll();
     MinionLinks::ResetAll();
     engine.SetSaveStore(std::make_unique<engine::SaveStore>(std::make_unique<engine::MemorySaveBackend>()));

@@ -57,6 +57,12 @@ class Recorder : public engine::Component {
   void Ping() { ++pings; }
 };
 
+// The events these tests use, declared as a module would declare its own.
+std::shared_ptr<GameEvent> DeclareTestEvents(engine::Engine& engine) {
+  GameEvent::Declare(engine, {"onTest", "onOther"});
+  return GameEvent::Get(engine, "onTest");
+}
+
 class GameEventTest : public ::testing::Test {
  protected:
   // A listener object outside any build: its creation calls run at once.
@@ -71,7 +77,7 @@ class GameEventTest : public ::testing::Test {
 
   engine::Engine engine;
   std::vector<std::string> trace;
-  std::shared_ptr<GameEvent> event = GameEvent::Get("onTest");
+  std::shared_ptr<GameEvent> event = DeclareTestEvents(engine);
 };
 
 TEST_F(GameEventTest, OneSharedInstancePerNameAndFreshListsPerEngine) {
@@ -82,10 +88,32 @@ TEST_F(GameEventTest, OneSharedInstancePerNameAndFreshListsPerEngine) {
   EXPECT_EQ(event->listeners.size(), 1u);
   {
     engine::Engine next;  // a new application start
-    auto again = GameEvent::Get("onTest");
+    auto again = DeclareTestEvents(next);
     EXPECT_NE(again, event);
     EXPECT_TRUE(again->listeners.empty());
   }
+}
+
+TEST_F(GameEventTest, AnUndeclaredNameIsRefusedWithItsNameAndANameIsDeclaredOnce) {
+  try {
+    GameEvent::Get(engine, "onTowerDaeth");
+    ADD_FAILURE() << "a misspelt name made an event";
+  } catch (const UndeclaredEventError& e) {
+    EXPECT_EQ(std::string(e.what()), "undeclared event \"onTowerDaeth\"");
+  }
+  EXPECT_FALSE(GameEvent::IsDeclared(engine, "onTowerDaeth")) << "asking declares nothing";
+  auto& host = engine.ActiveScene().CreateObject("Host");
+  auto& recorder = host.AddComponent<Recorder>();
+  EXPECT_THROW(Wire(host, "onTowerDaeth", &recorder, &Recorder::OnData), UndeclaredEventError);
+
+  try {
+    GameEvent::Declare(engine, {"onLater", "onTest"});
+    ADD_FAILURE() << "declared an event twice";
+  } catch (const std::logic_error& e) {
+    EXPECT_EQ(std::string(e.what()), "event \"onTest\" is declared twice");
+  }
+  EXPECT_TRUE(GameEvent::IsDeclared(engine, "onLater"));
+  EXPECT_EQ(GameEvent::Get("onTest"), event) << "the first declaration stands";
 }
 
 TEST_F(GameEventTest, FiringWithoutListenersDoesNothing) {

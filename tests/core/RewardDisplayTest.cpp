@@ -5,10 +5,10 @@
 
 #include "core/RarityColors.h"
 #include "core/TimeStringFormatter.h"
-#include "core/UIPlayerRewardContainer.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UIBuild.h"
 #include "rewards/SOPlayerCurrencyReward.h"
+#include "rewards/UIPlayerRewardContainer.h"
 
 using engine::TimeSpan;
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreModule.h"
 #include "core/GameEvent.h"
 #include "core/PersistentUICanvas.h"
 #include "core/RewardDisplayInfo.h"
@@ -43,6 +44,7 @@ class RecordingTabManager : public UITabManager {
 
 class SharedFrameTest : public ::testing::Test {
  protected:
+  SharedFrameTest() { RegisterCoreModule(engine); }
   engine::Scene& scene() { return engine.ActiveScene(); }
 
   CountingWindow& MakeWindow(bool withAnimator) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreModule.h"
 #include "core/GameEvent.h"
 #include "core/SharedFrameScene.h"
 #include "core/SoundLibrary.h"
@@ -33,6 +34,7 @@ Sound MakeSound(const std::string& name, float length, float low = 1.0f, float h
 class SoundsManagerTest : public ::testing::Test {
  protected:
   SoundsManagerTest() {
+    RegisterCoreModule(engine);
     auto recording = std::make_unique<engine::RecordingAudioBackend>();
     backend = recording.get();
     engine.System<engine::AudioSystem>().SetBackend(std::move(recording));

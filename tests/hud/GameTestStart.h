@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/GameData.h"
+#include "game/GameData.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Clock.h"
 #include "engine/save/MemorySaveBackend.h"
@@ -18,8 +18,8 @@ struct GameTestStart {
     backend->Rows() = std::move(rows);
     engine.SetSaveStore(std::make_unique<engine::SaveStore>(std::move(backend)));
     engine.SetClock(std::make_shared<engine::FakeClock>(engine::DateTime::FromCivil(2026, 5, 2, 18, 0, 0)));
+    RegisterGameModules(engine);
     LoadGameData(engine);
-    RegisterGameScenes(engine);
   }
   std::string Scene() { return engine.ActiveScene().Name(); }
   bool StepUntilScene(const std::string& name, int maxFrames = 600) {

@@ -6,13 +6,14 @@
 
 #include "battle/CharacterInventory.h"
 #include "battle/GameplayManager.h"
+#include "battle/RunEndRecord.h"
 #include "core/GameEvent.h"
 #include "core/GameEventListener.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/save/MemorySaveBackend.h"
 #include "engine/ui/UIDriver.h"
-#include "hud/RunEndRecord.h"
+#include "hud/HudModule.h"
 #include "hud/RunEndScene.h"
 #include "hud/UIEndRoundPopup.h"
 #include "hud/UIGameOverScreen.h"
@@ -198,6 +199,7 @@ TEST_F(RunEndTest, RetryMarksTheRunInProgressAndHomeGoesHomeBothThroughTheLoadin
 
 TEST(EndRoundPopupTest, EndRoundFiresItsEventWithoutPayload) {
   engine::Engine engine;
+  RegisterHudModule(engine);
   auto& popup = engine.ActiveScene().CreateObject("EndRound").AddComponent<UIEndRoundPopup>();
   popup.onEndRound = GameEvent::Get(engine, "onEndRound");
   int fired = 0;

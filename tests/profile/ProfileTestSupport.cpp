@@ -1,6 +1,7 @@
 #include "ProfileTestSupport.h"
 
 #include "engine/platform/Clock.h"
+#include "game/GameData.h"
 #include "profile/ProfileRoot.h"
 
 ProfileStart::ProfileStart(int tiers, std::map<std::string, engine::SaveBackend::Row, std::less<>> rows)
@@ -15,7 +16,7 @@ ProfileStart::ProfileStart(int tiers, std::map<std::string, engine::SaveBackend:
   table->allEnemyData[0].maxStage = 10;
   for (int i = 0; i < tiers; ++i) table->tierDifficultyMultipliers.push_back(1.0f + static_cast<float>(i));
   engine.assets().Add(table);
-  RegisterLoadScene(engine);
+  RegisterGameModules(engine);
 }
 
 engine::MemorySaveBackend& ProfileStart::Backend() {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/GameData.h"
+#include "game/GameData.h"
 #include "engine/core/Engine.h"
 #include "engine/save/SaveStore.h"
 #include "profile/PlayerManager.h"
@@ -13,8 +13,8 @@ namespace {
 TEST(PlayerUpgradesProfileTest, TheProfileRootBuildsThePermanentRecordsFromTheShippedData) {
   engine::Engine engine;
   engine.save().Save<int32_t>("player-upgrade-DEF001", 4);
+  RegisterGameModules(engine);
   LoadGameData(engine);
-  RegisterGameScenes(engine);
   engine.LoadSceneNow("LoadScene");
 
   PlayerManager* player = PlayerManager::instance.Get();

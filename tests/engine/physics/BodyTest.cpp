@@ -57,7 +57,7 @@ TEST_F(BodyTest, HeavierBodiesShoveLighterOnes) {
 TEST_F(BodyTest, ShapesFollowTheObjectsScale) {
   GameObject& grower = MakeBody("A", {0, 0}, Circle(0.5f));
   MakeBody("B", {1.8f, 0}, Circle(0.5f));
-  MakeStill("Zone", {0, -1.8f}, Circle(0.5f, Layers::Default, true));
+  MakeStill("Zone", {0, -1.8f}, Circle(0.5f, TestLayers::Default, true));
   engine.Step();
   EXPECT_TRUE(log.empty());
 
@@ -110,7 +110,7 @@ TEST_F(BodyTest, ChildShapesOfASpinningBodyKeepTheirPairs) {
   blade.SetRotationZ(20);
   blade.AddComponent<Recorder>(&log);
   blade.AddComponent<Collider>(Box(0.5f, 0.2f));
-  MakeStill("Zone", {0, 0}, Circle(3, Layers::Default, true));
+  MakeStill("Zone", {0, 0}, Circle(3, TestLayers::Default, true));
   body.SetAngularVelocity(360);
   engine.StepFrames(150);  // two and a half turns
   EXPECT_EQ(Sorted(Take()), (Log{"Blade:tenter:Zone", "Zone:tenter:Blade"})) << "no rebuild while it turns";
@@ -159,10 +159,10 @@ TEST_F(BodyTest, FixedRotationKeepsTheTransformUnrotated) {
 }
 
 TEST_F(BodyTest, OverlapCircleFindsShapesOnTheGivenLayers) {
-  MakeBody("Enemy", {1, 0}, Circle(0.5f, Layers::Enemy));
-  MakeBody("Minion", {-1, 0}, Circle(0.5f, Layers::Minion));
-  MakeStill("Zone", {0, 0}, Circle(0.3f, Layers::Default, true));
-  GameObject& far = MakeBody("Far", {5, 0}, Circle(0.5f, Layers::Enemy));
+  MakeBody("Enemy", {1, 0}, Circle(0.5f, TestLayers::Enemy));
+  MakeBody("Minion", {-1, 0}, Circle(0.5f, TestLayers::Minion));
+  MakeStill("Zone", {0, 0}, Circle(0.3f, TestLayers::Default, true));
+  GameObject& far = MakeBody("Far", {5, 0}, Circle(0.5f, TestLayers::Enemy));
   auto names = [](const std::vector<Collider*>& hits) {
     Log out;
     for (Collider* c : hits) out.push_back(c->gameObject().Name());
@@ -170,10 +170,10 @@ TEST_F(BodyTest, OverlapCircleFindsShapesOnTheGivenLayers) {
     return out;
   };
   EXPECT_EQ(names(physics().OverlapCircle({0, 0}, 1)), (Log{"Enemy", "Minion", "Zone"}));
-  EXPECT_EQ(names(physics().OverlapCircle({0, 0}, 1, Layers::Bit(Layers::Enemy))), (Log{"Enemy"}));
+  EXPECT_EQ(names(physics().OverlapCircle({0, 0}, 1, Layers::Bit(TestLayers::Enemy))), (Log{"Enemy"}));
   EXPECT_EQ(names(physics().OverlapCircle({0, 0}, 1, Layers::All, false)), (Log{"Enemy", "Minion"}));
   far.SetPosition({0, 0.5f});  // moved by code: the query sees it at once
-  EXPECT_EQ(names(physics().OverlapCircle({0, 0}, 0.2f, Layers::Bit(Layers::Enemy))), (Log{"Far"}));
+  EXPECT_EQ(names(physics().OverlapCircle({0, 0}, 0.2f, Layers::Bit(TestLayers::Enemy))), (Log{"Far"}));
 }
 
 TEST_F(BodyTest, RemovingTheRigidbodyLeavesTheShapeOnABodyOfItsOwn) {

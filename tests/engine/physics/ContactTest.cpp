@@ -118,10 +118,10 @@ TEST_F(ContactTest, TeleportApartEndsThePairAtTheNextStep) {
 }
 
 TEST_F(ContactTest, TriggerPlacedOverBodiesEntersEveryOneOfThemAtTheNextStep) {
-  MakeBody("E1", {0, 0}, Circle(0.3f, Layers::Enemy));
-  MakeBody("E2", {1, 0}, Circle(0.3f, Layers::Enemy));
+  MakeBody("E1", {0, 0}, Circle(0.3f, TestLayers::Enemy));
+  MakeBody("E2", {1, 0}, Circle(0.3f, TestLayers::Enemy));
   engine.Step();
-  GameObject& blast = MakeStill("Blast", {0.5f, 0}, Circle(2, Layers::Default, true));
+  GameObject& blast = MakeStill("Blast", {0.5f, 0}, Circle(2, TestLayers::Default, true));
   EXPECT_TRUE(log.empty());
   engine.Step();
   EXPECT_EQ(Sorted(Take()), (Log{"Blast:tenter:E1", "Blast:tenter:E2", "E1:tenter:Blast", "E2:tenter:Blast"}));
@@ -140,7 +140,7 @@ TEST_F(ContactTest, TriggerPlacedOverBodiesEntersEveryOneOfThemAtTheNextStep) {
 
 TEST_F(ContactTest, TriggerWithoutBodyFollowsItsTransformThroughBodies) {
   // A push wave moved by code, sweeping past a standing enemy.
-  MakeBody("Enemy", {0, 3}, Circle(0.3f, Layers::Enemy));
+  MakeBody("Enemy", {0, 3}, Circle(0.3f, TestLayers::Enemy));
   GameObject& wave = MakeStill("Wave", {0, 0}, Box(4, 0.5f));
   wave.GetComponent<Collider>()->SetTrigger(true);
   std::vector<std::pair<int, std::string>> seen;
@@ -158,30 +158,30 @@ TEST_F(ContactTest, TriggerWithoutBodyFollowsItsTransformThroughBodies) {
 }
 
 TEST_F(ContactTest, LayerMatrixDecidesWhichPairsTouch) {
-  physics().SetLayersCollide(Layers::Minion, Layers::Minion, false);
-  physics().SetLayersCollide(Layers::Minion, Layers::EnemyDetectTrigger, false);
-  EXPECT_FALSE(physics().LayersCollide(Layers::Minion, Layers::Minion));
-  EXPECT_TRUE(physics().LayersCollide(Layers::Minion, Layers::Enemy));
-  EXPECT_FALSE(physics().LayersCollide(Layers::EnemyDetectTrigger, Layers::Minion)) << "symmetric";
-  EXPECT_EQ(physics().CollisionMask(Layers::Minion) & Layers::Bit(Layers::Minion), 0u);
+  physics().SetLayersCollide(TestLayers::Minion, TestLayers::Minion, false);
+  physics().SetLayersCollide(TestLayers::Minion, TestLayers::EnemyDetectTrigger, false);
+  EXPECT_FALSE(physics().LayersCollide(TestLayers::Minion, TestLayers::Minion));
+  EXPECT_TRUE(physics().LayersCollide(TestLayers::Minion, TestLayers::Enemy));
+  EXPECT_FALSE(physics().LayersCollide(TestLayers::EnemyDetectTrigger, TestLayers::Minion)) << "symmetric";
+  EXPECT_EQ(physics().CollisionMask(TestLayers::Minion) & Layers::Bit(TestLayers::Minion), 0u);
 
-  MakeBody("M1", {0, 0}, Circle(0.5f, Layers::Minion));
-  MakeBody("M2", {0.8f, 0}, Circle(0.5f, Layers::Minion));
-  MakeBody("E", {-0.8f, 0}, Circle(0.5f, Layers::Enemy));
-  GameObject& detect = MakeStill("Detect", {0, 0}, Circle(3, Layers::EnemyDetectTrigger, true));
+  MakeBody("M1", {0, 0}, Circle(0.5f, TestLayers::Minion));
+  MakeBody("M2", {0.8f, 0}, Circle(0.5f, TestLayers::Minion));
+  MakeBody("E", {-0.8f, 0}, Circle(0.5f, TestLayers::Enemy));
+  GameObject& detect = MakeStill("Detect", {0, 0}, Circle(3, TestLayers::EnemyDetectTrigger, true));
   engine.Step();
   EXPECT_EQ(Sorted(Take()), (Log{"Detect:tenter:E", "E:enter:M1", "E:tenter:Detect", "M1:enter:E"}));
 
   // The matrix is data: switching a pair on lets it meet; switching it off ends it.
-  physics().SetLayersCollide(Layers::Minion, Layers::Minion, true);
+  physics().SetLayersCollide(TestLayers::Minion, TestLayers::Minion, true);
   engine.StepFrames(2);
   EXPECT_EQ(Sorted(Take()), (Log{"M1:enter:M2", "M2:enter:M1"}));
-  physics().SetLayersCollide(Layers::Minion, Layers::Minion, false);
+  physics().SetLayersCollide(TestLayers::Minion, TestLayers::Minion, false);
   engine.Step();
   EXPECT_EQ(Sorted(Take()), (Log{"M1:exit:M2", "M2:exit:M1"}));
 
   // A collider changing layer is filtered again the same way.
-  detect.GetComponent<Collider>()->SetLayer(Layers::MinionDetectTrigger);
+  detect.GetComponent<Collider>()->SetLayer(TestLayers::MinionDetectTrigger);
   engine.StepFrames(2);
   const Log changed = Sorted(Take());
   EXPECT_EQ(std::count(changed.begin(), changed.end(), "Detect:tenter:M1"), 1);
@@ -190,11 +190,11 @@ TEST_F(ContactTest, LayerMatrixDecidesWhichPairsTouch) {
 
 TEST_F(ContactTest, CallsReachEveryComponentOfTheObjectAndTheBodyOfAChildShape) {
   // An aura minion: the aura trigger is a child of the minion's body.
-  GameObject& minion = MakeBody("Minion", {0, 0}, Circle(0.5f, Layers::Minion));
+  GameObject& minion = MakeBody("Minion", {0, 0}, Circle(0.5f, TestLayers::Minion));
   GameObject& aura = engine.ActiveScene().CreateObject("Aura", &minion);
   aura.AddComponent<Recorder>(&log);
-  Collider& auraShape = aura.AddComponent<Collider>(Circle(2, Layers::MinionDetectTrigger, true));
-  GameObject& other = MakeBody("Other", {1.5f, 0}, Circle(0.5f, Layers::Minion));
+  Collider& auraShape = aura.AddComponent<Collider>(Circle(2, TestLayers::MinionDetectTrigger, true));
+  GameObject& other = MakeBody("Other", {1.5f, 0}, Circle(0.5f, TestLayers::Minion));
   other.AddComponent<Recorder>(&log);  // a second listener on the same object
   engine.Step();
 

@@ -15,6 +15,16 @@ namespace physics_test {
 
 using namespace engine;
 
+// Numbered layers for these tests, laid out like a game's (the engine names none but the default).
+namespace TestLayers {
+inline constexpr int Default = Layers::Default;
+inline constexpr int Minion = 1;
+inline constexpr int Enemy = 2;
+inline constexpr int Wall = 5;
+inline constexpr int EnemyDetectTrigger = 6;
+inline constexpr int MinionDetectTrigger = 7;
+}  // namespace TestLayers
+
 // Logs "<self>:<call>:<other>" where call is enter, exit, tenter or texit.
 class Recorder : public Component {
  public:

@@ -1,4 +1,4 @@
-#include "core/UIPlayerRewardContainer.h"
+#include "rewards/UIPlayerRewardContainer.h"
 
 #include <string>
 

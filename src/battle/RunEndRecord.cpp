@@ -1,10 +1,9 @@
-#include "hud/RunEndRecord.h"
+#include "battle/RunEndRecord.h"
 
 #include "battle/CharacterInventory.h"
 #include "battle/GameplayManager.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Numeric.h"
-#include "hud/UIGameOverScreen.h"
 #include "profile/FinishedRunRecord.h"
 #include "profile/PlayerManager.h"
 
@@ -14,7 +13,7 @@ void EndRunAtTowerFall(PlayerManager& profile) {
   engine::SaveStore::Batch batch(store);
   const GameplayManager* controller = GameplayManager::instance.Get();
   // Scenes whose fall means something else (a lost boss fight) have no game-over screen to pay out.
-  if (controller && engine.FindComponent<UIGameOverScreen>(true)) {
+  if (controller && engine.FindComponent<RunResultScreen>(true)) {
     FinishedRunResult result;
     result.stage = controller->stageNum();
     if (const auto* wallet = CharacterInventory::instance.Get())

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/GameData.h"
+#include "game/GameData.h"
 #include "engine/core/Engine.h"
 #include "engine/data/DataFile.h"
 #include "profile/PlayerManager.h"
@@ -33,8 +33,8 @@ class DataDirOverride {
 
 TEST(GameDataTest, StartUpWithTheShippedData) {
   engine::Engine engine;
+  RegisterGameModules(engine);
   LoadGameData(engine);
-  RegisterGameScenes(engine);
   ASSERT_TRUE(engine.HasScene("LoadScene"));
   engine.LoadSceneNow("LoadScene");
   ASSERT_TRUE(PlayerManager::instance);
@@ -48,6 +48,7 @@ TEST(GameDataTest, BrokenOrIncompleteDataStopsTheLoadWithOneLine) {
   std::filesystem::create_directories(dir);
   DataDirOverride useDir(dir);
   engine::Engine engine;
+  RegisterGameModules(engine);
   try {
     LoadGameData(engine);
     ADD_FAILURE() << "loaded without stages.json";

@@ -1,0 +1,24 @@
+#include "game/GameData.h"
+
+#include "battle/BattleModule.h"
+#include "core/CoreModule.h"
+#include "engine/data/DataFile.h"
+#include "engine/data/DataLoaders.h"
+#include "home/HomeModule.h"
+#include "hud/HudModule.h"
+#include "profile/ProfileModule.h"
+#include "progression/ProgressionModule.h"
+
+void RegisterGameModules(engine::Engine& engine) {
+  // Data loads in this order: stages, upgrades, sounds. A new subsystem adds its line here.
+  RegisterBattleModule(engine);
+  RegisterProgressionModule(engine);
+  RegisterCoreModule(engine);
+  RegisterProfileModule(engine);
+  RegisterHudModule(engine);
+  RegisterHomeModule(engine);
+}
+
+void LoadGameData(engine::Engine& engine) {
+  engine::DataLoaders::Of(engine).LoadAll(engine.assets(), engine::DataDirectory());
+}
