@@ -23,6 +23,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "hud/RunEndScene.h"
+#include "hud/RunScreenScene.h"
 
 namespace {
 
@@ -254,7 +255,8 @@ GameplaySceneObjects BuildGameplayScene(engine::Scene& scene, const GameplayScen
   Wire(wiring, GameEvent::Get(scene.GetEngine(), "onStageNumIncreased"), out.tower.Get(),
        &CharacterDefense::OnStageIncreased);
 
-  // Run end: the game-over screen answers the tower-death event.
+  // The run screen over the field, then the game-over screen on the tower-death event.
+  PlaceRunScreen(scene, *out.runLoop.stageTextHost.Get());
   PlaceGameOverScreen(scene);
   return out;
 }
