@@ -1,6 +1,7 @@
 #include "battle/GameplayScene.h"
 
 #include "battle/ChainLightningTrail.h"
+#include "battle/CharacterInventory.h"
 #include "battle/CharacterDefense.h"
 #include "battle/CharacterMinionManager.h"
 #include "battle/CharacterStats.h"
@@ -24,6 +25,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "hud/RunEndScene.h"
 #include "hud/RunScreenScene.h"
+#include "hud/UpgradePanelScene.h"
 
 namespace {
 
@@ -256,7 +258,8 @@ GameplaySceneObjects BuildGameplayScene(engine::Scene& scene, const GameplayScen
        &CharacterDefense::OnStageIncreased);
 
   // The run screen over the field, then the game-over screen on the tower-death event.
-  PlaceRunScreen(scene, *out.runLoop.stageTextHost.Get());
+  const RunScreenObjects runScreen = PlaceRunScreen(scene, *out.runLoop.stageTextHost.Get());
+  PlaceUpgradePanel(scene, runScreen, *out.runLoop.inventory.Get());
   PlaceGameOverScreen(scene);
   return out;
 }
