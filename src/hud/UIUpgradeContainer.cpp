@@ -22,9 +22,14 @@ void UIUpgradeContainer::InfoButtonClicked() {
 }
 
 void UIUpgradeTierContainer::SetContainer(std::shared_ptr<SOUpgradeTier> tierData, int indexInList) {
+  // Rows switched off inside the panel are left out; the panel itself may sit on a hidden screen.
   allUpgradeContainers.clear();
-  for (UIUpgradeContainer* row : gameObject().GetComponentsInChildren<UIUpgradeContainer>())
-    allUpgradeContainers.emplace_back(row);
+  for (UIUpgradeContainer* row : gameObject().GetComponentsInChildren<UIUpgradeContainer>(true)) {
+    bool active = true;
+    for (const engine::GameObject* o = &row->gameObject(); o && o != &gameObject(); o = o->Parent())
+      active = active && o->ActiveSelf();
+    if (active) allUpgradeContainers.emplace_back(row);
+  }
   connectedTierData_ = std::move(tierData);
   tierIndex_ = indexInList;
   const auto* upgrades = connectedTierData_ ? &connectedTierData_->allUpgrades : nullptr;
