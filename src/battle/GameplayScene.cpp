@@ -2,6 +2,7 @@
 
 #include "battle/BattleLayers.h"
 #include "battle/ChainLightningTrail.h"
+#include "battle/CharacterInventory.h"
 #include "battle/CharacterDefense.h"
 #include "battle/CharacterMinionManager.h"
 #include "battle/CharacterStats.h"

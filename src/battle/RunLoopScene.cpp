@@ -46,7 +46,8 @@ RunLoopObjects PlaceRunLoop(engine::Scene& scene, CharacterStats& stats, EnemySp
   auto& wiring = scene.CreateObject("RunLoopWiring");
   Wire(scene.CreateObject("StageSetupListener", &wiring), controller.onStageNumIncreased, &stages,
        &EnemyStageManager::SetCurrStageEnemyData);
-  // The run screen's stage text goes here, between the stage setup and the stage income.
+  // The run screen's stage text answers here, between the stage setup and the stage income.
+  out.stageTextHost = &scene.CreateObject("StageTextListener", &wiring);
   Wire(scene.CreateObject("StageIncomeListener", &wiring), controller.onStageNumIncreased, &wallet,
        &CharacterInventory::StageNumIncreased);
   Wire(wiring, stages.onStageNumIncrease, &controller, &GameplayManager::IncreaseStage);

@@ -27,6 +27,7 @@ struct RunLoopObjects {
   engine::Ref<GameplayManager> gameplayManager;
   engine::Ref<EnemyStageManager> stageManager;
   engine::Ref<CharacterInventory> inventory;
+  engine::Ref<engine::GameObject> stageTextHost;  // its listener's turn comes after the stage setup
 };
 
 // Places the run wallet, the run controller with its stage manager, and their wiring: the stage

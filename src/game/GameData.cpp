@@ -8,6 +8,7 @@
 #include "hud/HudModule.h"
 #include "profile/ProfileModule.h"
 #include "progression/ProgressionModule.h"
+#include "workshop/WorkshopModule.h"
 
 void RegisterGameModules(engine::Engine& engine) {
   // Data loads in this order: stages, upgrades, sounds. A new subsystem adds its line here.
@@ -16,6 +17,7 @@ void RegisterGameModules(engine::Engine& engine) {
   RegisterCoreModule(engine);
   RegisterProfileModule(engine);
   RegisterHudModule(engine);
+  RegisterWorkshopModule(engine);
   RegisterHomeModule(engine);
 }
 

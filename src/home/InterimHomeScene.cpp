@@ -3,6 +3,8 @@
 #include "core/SharedFrameScene.h"
 #include "engine/ui/UIBuild.h"
 #include "home/UIInterimHomeManager.h"
+#include "workshop/UIMainUpgradeManager.h"
+#include "workshop/WorkshopScene.h"
 
 UIInterimHomeManager& BuildInterimHomeScene(engine::Scene& scene) {
   using namespace engine::ui;
@@ -32,8 +34,25 @@ UIInterimHomeManager& BuildInterimHomeScene(engine::Scene& scene) {
                if (auto* h = self.Get()) h->StartBtnClicked();
              },
              {.sprite = "button_green", .label = {.size = 84, .color = {0.08f, 0.09f, 0.16f, 1}, .bold = true}});
-  Label(canvas, "ComingSoon", "Workshop, cards and more are on their way.", BottomStrip(80, 160),
-        {.size = 38, .color = {0.6f, 0.66f, 0.8f, 1}});
+  MakeButton(canvas, "WorkshopBtn", "WORKSHOP", Anchored(anchor::Bottom, 560, 150, 0, 150),
+             [self] {
+               PlayUISound("Click");
+               if (auto* h = self.Get()) h->WorkshopBtnClicked();
+             },
+             {.sprite = "button_blue", .label = {.size = 60, .color = {0.08f, 0.09f, 0.16f, 1}, .bold = true}});
+
+  // The workshop covers the home screen below the wallet row, which keeps showing the rubies.
+  GameObject& workshopScreen = Panel(canvas, "WorkshopScreen", FillInsets(0, 0, 190, 0), {0.07f, 0.09f, 0.16f, 1.0f}, "white");
+  GameObject& workshopArea = Node(workshopScreen, "Area", FillInsets(0, 0, 0, 170));
+  home.workshop = &PlaceWorkshop(workshopArea);
+  MakeButton(workshopScreen, "BackBtn", "BACK", Anchored(anchor::Bottom, 420, 130, 0, 25),
+             [self] {
+               PlayUISound("Click");
+               if (auto* h = self.Get()) h->WorkshopBackBtnClicked();
+             },
+             {.sprite = "button_red", .label = {.size = 56, .color = {0.08f, 0.09f, 0.16f, 1}, .bold = true}});
+  home.workshopScreen = &workshopScreen;
+  workshopScreen.SetActive(false);
   return home;
 }
 

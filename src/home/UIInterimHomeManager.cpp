@@ -5,6 +5,7 @@
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
 #include "profile/PlayerTrackedStats.h"
+#include "workshop/UIMainUpgradeManager.h"
 
 namespace {
 
@@ -16,7 +17,16 @@ void SetText(const engine::Ref<engine::ui::Text>& label, std::string text) {
 
 void UIInterimHomeManager::OnFirstFrame() {
   GetEngine().time().SetTimeScale(1.0f);
+  if (auto* w = workshop.Get()) w->InitUpgrades();
   RefreshTexts();
+}
+
+void UIInterimHomeManager::WorkshopBtnClicked() {
+  if (auto* screen = workshopScreen.Get()) screen->SetActive(true);
+}
+
+void UIInterimHomeManager::WorkshopBackBtnClicked() {
+  if (auto* screen = workshopScreen.Get()) screen->SetActive(false);
 }
 
 // Cheap enough every frame, and it follows every wallet change without wiring.

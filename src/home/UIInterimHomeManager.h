@@ -3,6 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 
+class UIMainUpgradeManager;
+
 // The home screen until the home hub arrives: the wallet, the run count and the best stage of the
 // selected tier, and the start button.
 class UIInterimHomeManager : public engine::Component {
@@ -12,12 +14,16 @@ class UIInterimHomeManager : public engine::Component {
   engine::Ref<engine::ui::Text> coreOwnedText;
   engine::Ref<engine::ui::Text> totalRunsText;
   engine::Ref<engine::ui::Text> highestStageText;
+  engine::Ref<UIMainUpgradeManager> workshop;
+  engine::Ref<engine::GameObject> workshopScreen;  // opened by the workshop button, closed by its back button
 
   // After exactly one finished run: "TutorialScene2", the run not marked. Otherwise "GameplayScene"
   // with the run marked in progress (saved at once, so an interrupted run can be resumed). Either
   // way no saved run is restored, and the target opens through "LoadScene".
   void StartBtnClicked();
   void RefreshTexts();
+  void WorkshopBtnClicked();
+  void WorkshopBackBtnClicked();
 
  protected:
   void OnFirstFrame() override;

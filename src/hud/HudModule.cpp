@@ -4,7 +4,8 @@
 #include "hud/RunEndScene.h"
 
 void RegisterHudModule(engine::Engine& engine) {
-  GameEvent::Declare(engine, {"onEndRound"});
+  GameEvent::Declare(engine, {"onEndRound", "onShowFollowCamera", "on2xRubyAdBuff", "onTempDoubleSpeed",
+                              "onPlayerCoinRemove", "onUpgradeLevel", "onUpgradeInfoShow"});
   RegisterGameplayScene(engine);
   RegisterTutorialScenes(engine);
 }

@@ -1,9 +1,12 @@
 #include "hud/RunEndScene.h"
 
+#include "battle/CharacterInventory.h"
 #include "core/EventWiring.h"
 #include "core/SharedFrameScene.h"
 #include "engine/ui/UIBuild.h"
+#include "hud/RunScreenScene.h"
 #include "hud/Tutorial1Godmode.h"
+#include "hud/UpgradePanelScene.h"
 #include "hud/UIGameOverScreen.h"
 
 namespace {
@@ -64,7 +67,9 @@ UIGameOverScreen& PlaceGameOverScreen(engine::Scene& scene) {
 
 GameplaySceneObjects BuildRunScene(engine::Scene& scene, const GameplaySceneDef& def) {
   const GameplaySceneObjects objects = BuildGameplayScene(scene, def);
-  // Run end: the game-over screen answers the tower-death event.
+  // The run screen over the field, its upgrade panel, then the game-over screen on the tower's death.
+  const RunScreenObjects runScreen = PlaceRunScreen(scene, *objects.runLoop.stageTextHost.Get());
+  PlaceUpgradePanel(scene, runScreen, *objects.runLoop.inventory.Get());
   PlaceGameOverScreen(scene);
   return objects;
 }

@@ -1,0 +1,163 @@
+#include "workshop/WorkshopScene.h"
+
+#include <array>
+#include <string>
+
+#include "core/EventWiring.h"
+#include "core/SharedFrameScene.h"
+#include "core/UITabBtn.h"
+#include "core/UITabManager.h"
+#include "engine/ui/UIBuild.h"
+#include "workshop/UIMainUpgradeManager.h"
+
+namespace {
+
+using namespace engine::ui;
+using engine::Color;
+using engine::GameObject;
+
+constexpr Color kRowShade{0.16f, 0.19f, 0.32f, 1.0f};
+constexpr Color kPanelShade{0.1f, 0.12f, 0.22f, 0.95f};
+constexpr Color kMuted{0.72f, 0.77f, 0.92f, 1.0f};
+constexpr Color kDarkLabel{0.08f, 0.09f, 0.16f, 1.0f};
+constexpr float kRowHeight = 120;
+constexpr float kRowGap = 10;
+constexpr float kPanelHeight = 4 * kRowHeight + 5 * kRowGap;
+
+void MakeRow(GameObject& holder) {
+  GameObject& row = Node(holder, "Row", Fill());
+  Panel(row, "Back", Fill(), kRowShade, "panel_dark");
+  auto& container = row.AddComponent<UIMainUpgradeContainer>();
+  container.titleText = &Label(row, "Title", "", Anchored(anchor::TopLeft, 520, 60, 30, -6),
+                               {.size = 40, .hAlign = HAlign::Left, .bold = true});
+  container.valueText = &Label(row, "Value", "", Anchored(anchor::BottomLeft, 520, 50, 30, 8),
+                               {.size = 38, .color = {0.55f, 0.95f, 0.6f, 1.0f}, .hAlign = HAlign::Left});
+  const engine::Ref<UIMainUpgradeContainer> self = &container;
+  Button& buy = MakeButton(row, "BuyBtn", "", Anchored(anchor::Right, 300, 96, -20, 0),
+                           [self] {
+                             PlayUISound("Click");
+                             if (auto* r = self.Get()) r->UpgradeClicked();
+                           },
+                           {.sprite = "button_green"});
+  container.upgradeBtn = &buy;
+  container.costText = &Label(buy.gameObject(), "Label", "", Fill(10), {.size = 42, .color = kDarkLabel, .bold = true});
+  MakeButton(row, "InfoBtn", "i", Anchored(anchor::Right, 70, 70, -340, 0),
+             [self] {
+               if (auto* r = self.Get()) r->InfoButtonClicked();
+             },
+             {.sprite = "button_blue", .label = {.size = 40, .color = kDarkLabel, .bold = true}});
+  engine::Engine& e = holder.GetEngine();
+  container.onFactoryUpgrade = GameEvent::Get(e, "onFactoryUpgrade");
+  container.onUpgradeInfoShow = GameEvent::Get(e, "onUpgradeInfoShow");
+}
+
+GameObject& MakeTierPanel(engine::Scene& scene) {
+  GameObject& root = Node(scene, "TierPanel", Sized(1000, kPanelHeight));
+  Panel(root, "Back", Fill(), kPanelShade, "panel_dark");
+  auto& panel = root.AddComponent<UIMainUpgradeTierContainer>();
+  for (int i = 0; i < 4; ++i) {
+    const float top = kRowGap + static_cast<float>(i) * (kRowHeight + kRowGap);
+    GameObject& holder = Node(root, "Row" + std::to_string(i), FillInsets(20, 20, top, kPanelHeight - top - kRowHeight));
+    MakeRow(holder);
+    panel.contentContainer.emplace_back(&holder);
+  }
+
+  GameObject& locked = Node(root, "Locked", Fill());
+  Panel(locked, "Shade", Fill(), {0.04f, 0.05f, 0.1f, 0.92f}, "panel_dark");
+  MakeImage(locked, "Lock", Centered(110, 110, 0, 150), "lock");
+  panel.unlockTierTitleText = &Label(locked, "Title", "", Centered(900, 80, 0, 40), {.size = 52, .bold = true});
+  const engine::Ref<UIMainUpgradeTierContainer> self = &panel;
+  Button& unlock = MakeButton(locked, "UnlockBtn", "", Centered(420, 120, 0, -110),
+                              [self] {
+                                PlayUISound("Click");
+                                if (auto* p = self.Get()) p->UnlockUpgradeTier();
+                              },
+                              {.sprite = "button_yellow"});
+  panel.rubyUnlockCostText = &Label(unlock.gameObject(), "Price", "", Fill(10), {.size = 48, .color = kDarkLabel, .bold = true});
+  panel.lockedOverlay = &locked;
+  return root;
+}
+
+UIUpgradeInfoPopup& PlaceInfoPopup(GameObject& parent) {
+  GameObject& root = Node(parent, "UpgradeInfo", Fill());
+  auto& popup = root.AddComponent<UIUpgradeInfoPopup>();
+  GameObject& content = Node(root, "Content", Fill());
+  Panel(content, "Shade", Fill(), {0, 0, 0, 0.6f}, "white");
+  GameObject& panel = Panel(content, "Panel", Centered(860, 620), Color::White(), "panel");
+  popup.upgradeName = &Label(panel, "Name", "", TopStrip(110, 40), {.size = 56, .bold = true});
+  popup.upgradeDesc = &Label(panel, "Desc", "", FillInsets(50, 50, 170, 200), {.size = 40, .color = kMuted});
+  const engine::Ref<UIUpgradeInfoPopup> self = &popup;
+  MakeButton(panel, "CloseBtn", "OK", Anchored(anchor::Bottom, 360, 120, 0, 50),
+             [self] {
+               PlayUISound("Click");
+               if (auto* p = self.Get()) p->CloseWindow();
+             },
+             {.sprite = "button_blue", .label = {.size = 50, .color = kDarkLabel, .bold = true}});
+  popup.contentContainer = &content;
+  popup.BindAnimator(AddWindowAnimator(panel));
+  content.SetActive(false);
+  return popup;
+}
+
+GameObject& PlaceGiftPopup(GameObject& parent, UIMainUpgradeManager& manager) {
+  GameObject& root = Node(parent, "FreeRubies", Fill());
+  Panel(root, "Shade", Fill(), {0, 0, 0, 0.6f}, "white");
+  GameObject& panel = Panel(root, "Panel", Centered(860, 700), Color::White(), "panel");
+  Label(panel, "Title", "WELCOME TO THE WORKSHOP", TopStrip(100, 50), {.size = 50, .bold = true});
+  Label(panel, "Text", "Spend rubies here on lasting upgrades. Here are some to start with!",
+        FillInsets(60, 60, 170, 330), {.size = 40, .color = kMuted});
+  MakeImage(panel, "Ruby", Centered(140, 140, 0, -70), "ruby");
+  const engine::Ref<UIMainUpgradeManager> self = &manager;
+  MakeButton(panel, "ClaimBtn", "<sprite=2> 50", Anchored(anchor::Bottom, 420, 130, 0, 60),
+             [self] {
+               PlayUISound("Click");
+               if (auto* m = self.Get()) m->ClaimFreeRubies();
+             },
+             {.sprite = "button_green", .label = {.size = 54, .color = kDarkLabel, .bold = true}});
+  root.SetActive(false);
+  return root;
+}
+
+}  // namespace
+
+UIMainUpgradeManager& PlaceWorkshop(GameObject& parent) {
+  GameObject& root = Node(parent, "Workshop", Fill());
+  auto& manager = root.AddComponent<UIMainUpgradeManager>();
+  manager.upgradeDatabase = SOUpgradeDatabase::Loaded();
+  manager.tierContainerPrefab = MakeTierPanel;
+
+  GameObject& columns = Node(root, "Columns", FillInsets(0, 0, 140, 0));
+  GameObject& tabBar = Node(root, "Tabs", TopStrip(120, 10));
+  auto& tabs = tabBar.AddComponent<UITabManager>();
+  const std::array<std::pair<const char*, const char*>, 3> names{
+      {{"Offense", "<sprite name=offense> OFFENSE"}, {"Defense", "<sprite name=defense> DEFENSE"},
+       {"Utility", "<sprite name=utility> UTILITY"}}};
+  engine::Ref<GameObject>* contents[3] = {&manager.offenseUpgradeContent, &manager.defenseUpgradeContent,
+                                          &manager.miningUpgradeContent};
+  float x = -345;
+  for (size_t i = 0; i < names.size(); ++i) {
+    GameObject& column = Node(columns, names[i].first, Fill());
+    *contents[i] = &MakeLayout(column, "List", FillInsets(40, 40, 0, 20),
+                               {.spacing = {0, 24}, .childSize = {0, kPanelHeight}, .stretchCross = true})
+                        .gameObject();
+    Button& button = MakeButton(tabBar, std::string(names[i].first) + "Tab", names[i].second, Centered(320, 100, x, 0),
+                                {}, {.sprite = "tab", .label = {.size = 36, .bold = true}});
+    auto& tab = button.gameObject().AddComponent<UITabBtn>();
+    const engine::Ref<UITabBtn> tabRef = &tab;
+    button.onClick.AddFn(&button, [tabRef] {
+      PlayUISound("Click");
+      if (auto* t = tabRef.Get()) t->OnClick();
+    });
+    tab.tabManager = &tabs;
+    tab._theBtn = &button;
+    tab.connectedScreen = &column;
+    tabs.allTabBtns.push_back(&tab);
+    if (i > 0) tab.HideScreen();
+    x += 345;
+  }
+
+  manager.upgradeInfoPopup = &PlaceInfoPopup(root);
+  manager.firstTimeWorkshopPopup = &PlaceGiftPopup(root, manager);
+  Wire(root, "onUpgradeInfoShow", &manager, &UIMainUpgradeManager::ShowUpgradeInfo);
+  return manager;
+}
