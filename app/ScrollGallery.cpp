@@ -18,9 +18,9 @@ void BuildScrollGallery(engine::Scene& scene) {
                         {.size = 46, .color = {0.75f, 0.85f, 1.0f, 1}});
 
   // The viewport leaves room above and below, so rows cut off at its edges show the clipping.
-  ScrollRect& list = MakeScrollView(canvas, "List", FillInsets(90, 90, 260, 300),
-                                    {.color = {0.16f, 0.2f, 0.32f, 1},
-                                     .layout = {.spacing = {0, 18}, .padding = {24, 24, 24, 24}}});
+  ScrollRect& list =
+      MakeScrollView(canvas, "List", FillInsets(90, 90, 260, 300),
+                     {.color = {0.16f, 0.2f, 0.32f, 1}, .layout = {.spacing = {0, 18}, .padding = {24, 24, 24, 24}}});
   GameObject& rows = ContentOf(list);
   const engine::Ref<Text> pressedRef = &pressed;
   for (int i = 1; i <= kRows; ++i) {

@@ -1,13 +1,12 @@
 #include "engine/ui/ScriptRunner.h"
 
 #include <cctype>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/platform/Input.h"
 #include "engine/save/SaveStore.h"
@@ -245,7 +244,8 @@ std::string ScriptRunner::RunStep(std::string_view line) {
     if (!screenshot(arg, error)) return error.empty() ? "cannot write " + arg : error;
     return {};
   }
-  return "unknown step \"" + step + "\" (click, press, release, type, wait, frames, until, expect, key, scroll, scrollto, "
+  return "unknown step \"" + step +
+         "\" (click, press, release, type, wait, frames, until, expect, key, scroll, scrollto, "
          "screenshot, set, scene)";
 }
 

@@ -56,7 +56,8 @@ Rect ScrollRect::ContentBounds() const {
   const detail::Frame frame = detail::FrameOf(*c);
   Rect bounds = frame.ToCanvas();
   std::vector<std::pair<GameObject*, Rect>> slots;
-  if (const auto* group = c->GetComponent<LayoutGroup>(); group && group->Enabled()) slots = group->Arrange(frame.local);
+  if (const auto* group = c->GetComponent<LayoutGroup>(); group && group->Enabled())
+    slots = group->Arrange(frame.local);
   for (const GameObject* child : c->Children()) {
     if (!child->IsAlive() || !child->ActiveSelf() || !child->GetComponent<UIRect>()) continue;
     const Rect* slot = nullptr;

@@ -26,9 +26,9 @@ class ScrollRect : public Component {
   bool vertical = true;
   bool horizontal = false;
   ScrollEnds ends = ScrollEnds::Elastic;
-  float elasticity = 0.1f;    // seconds an elastic end takes to spring back
-  float wheelStep = 120;      // canvas pixels per wheel notch
-  float dragThreshold = 12;   // canvas pixels a press moves before it becomes a drag
+  float elasticity = 0.1f;   // seconds an elastic end takes to spring back
+  float wheelStep = 120;     // canvas pixels per wheel notch
+  float dragThreshold = 12;  // canvas pixels a press moves before it becomes a drag
 
   GameObject* Content() const;
 

@@ -85,7 +85,8 @@ Frame ChildFrame(const Frame& parent, const GameObject& child, const Rect* slot)
   Frame f;
   f.local = slot ? *slot : AnchoredRect(*r, parent.local);
   if (const GameObject* p = child.Parent()) {
-    if (const auto* scroll = p->GetComponent<ScrollRect>(); scroll && scroll->Enabled() && scroll->Content() == &child) {
+    if (const auto* scroll = p->GetComponent<ScrollRect>();
+        scroll && scroll->Enabled() && scroll->Content() == &child) {
       const Vec2 d = scroll->ContentOffset();
       f.local = {f.local.min + d, f.local.max + d};
     }

@@ -29,8 +29,8 @@ Rect Posed(const UIXform& xform, const Rect& r) {
   const Vec2 corners[4] = {xform.Apply(r.min), xform.Apply(r.max), xform.Apply({r.min.x, r.max.y}),
                            xform.Apply({r.max.x, r.min.y})};
   Rect out{corners[0], corners[0]};
-  for (const Vec2& c : corners) out = {{std::min(out.min.x, c.x), std::min(out.min.y, c.y)},
-                                       {std::max(out.max.x, c.x), std::max(out.max.y, c.y)}};
+  for (const Vec2& c : corners)
+    out = {{std::min(out.min.x, c.x), std::min(out.min.y, c.y)}, {std::max(out.max.x, c.x), std::max(out.max.y, c.y)}};
   return out;
 }
 
@@ -188,6 +188,7 @@ UIHit UISystem::PointerDown(Vec2 screenPoint) {
     Focus(nullptr);
   pressed_ = target;
   pressResult_ = !hit ? ClickResult::Missed : !target ? ClickResult::Blocked : ClickResult::Clicked;
+  if (ScrollRect* old = scrollPress_.Get()) old->EndDrag();  // a release that never came
   scrolling_ = false;
   scrollPress_.Reset();
   pressPoint_ = screenPoint;

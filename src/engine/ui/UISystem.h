@@ -100,7 +100,7 @@ class UISystem : public EngineSystem {
   Vec2 screenSize_{1080, 1920};
   Ref<GameObject> pressed_;
   ClickResult pressResult_ = ClickResult::Missed;  // of the last press, when it hit no control
-  Ref<ScrollRect> scrollPress_;  // the scroll view under the press, until it drags or lets go
+  Ref<ScrollRect> scrollPress_;                    // the scroll view under the press, until it drags or lets go
   Vec2 pressPoint_{};
   bool scrolling_ = false;
   Ref<InputField> focused_;

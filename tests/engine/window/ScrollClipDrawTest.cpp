@@ -32,9 +32,9 @@ class ScrollClipDrawTest : public ::testing::Test {
       using namespace engine::ui;
       GameObject& canvas = MakeCanvas(s, "Canvas");
       Panel(canvas, "Back", Fill(), Color{0, 0, 0, 1}, "");
-      list = &MakeScrollView(canvas, "List", Centered(600, 800),
-                             {.ends = ScrollEnds::Clamped, .sprite = "", .color = {0, 0, 1, 1},
-                              .layout = {.spacing = {0, 10}}});
+      list = &MakeScrollView(
+          canvas, "List", Centered(600, 800),
+          {.ends = ScrollEnds::Clamped, .sprite = "", .color = {0, 0, 1, 1}, .layout = {.spacing = {0, 10}}});
       for (int i = 0; i < 10; ++i) {
         GameObject& row = Panel(ContentOf(*list), "Row" + std::to_string(i), Sized(0, 150), {1, 0, 0, 1}, "");
         Label(row, "Name", "WWWWWWWW", Fill(), {.size = 140, .bold = true});
