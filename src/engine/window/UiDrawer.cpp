@@ -35,6 +35,17 @@ std::string Lower(std::string s) {
 }
 bool Has(const std::string& s, const char* word) { return s.find(word) != std::string::npos; }
 
+// Wholly outside its scroll view's viewport, posed and turned as drawn (a long list draws only the
+// rows in view). Bursts fly past their rect, so they are always drawn.
+bool OutsideClip(const ui::UIDrawItem& item) {
+  if (!item.clipped || item.object->GetComponent<ui::UIParticleBurst>()) return false;
+  const Vec2 c = item.xform.Apply(item.screenRect.Center());
+  Vec2 half = item.screenRect.Size() * (0.5f * item.xform.scale);
+  if (item.xform.rotation != 0) half = Vec2{1, 1} * half.Length();  // turned: its circle
+  const ui::Rect& k = item.drawClip;
+  return c.x + half.x < k.min.x || c.x - half.x > k.max.x || c.y + half.y < k.min.y || c.y - half.y > k.max.y;
+}
+
 int HAlignOf(ui::HAlign a) { return a == ui::HAlign::Left ? -1 : a == ui::HAlign::Right ? 1 : 0; }
 int VAlignOf(ui::VAlign a) { return a == ui::VAlign::Top ? -1 : a == ui::VAlign::Bottom ? 1 : 0; }
 
@@ -52,7 +63,7 @@ void UiDrawer::Draw(Engine& engine, float width, float height) {
   bool clipping = false;
   SDL_Rect current{};
   for (const ui::UIDrawItem& item : ui->DrawList()) {
-    if (!item.object || item.alpha <= 0) continue;
+    if (!item.object || item.alpha <= 0 || OutsideClip(item)) continue;
     if (item.clipped) {
       const ui::Rect& c = item.drawClip;
       const int x0 = static_cast<int>(std::lround(c.min.x * fx)), x1 = static_cast<int>(std::lround(c.max.x * fx));

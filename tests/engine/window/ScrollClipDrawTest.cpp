@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UISystem.h"
+#include "engine/window/FrameDrawer.h"
 #include "engine/window/Offscreen.h"
 #include "engine/window/UiInput.h"
 
@@ -55,6 +56,9 @@ TEST_F(ScrollClipDrawTest, RowsAreDrawnOnlyInsideTheViewport) {
   offscreen.Render(engine);
   ASSERT_TRUE(offscreen.SavePng(OutPath("scroll_clip.png"))) << offscreen.Error();
   EXPECT_TRUE(IsRed(offscreen.PixelAt(130, 670))) << "the part inside";
+  // Background, viewport, and an image and a label for each of rows 0 to 5 (row 0 still touches
+  // the top edge); rows 6 to 9 are not drawn at all.
+  EXPECT_EQ(offscreen.Drawer().Ui().LastDrawCount(), 2 + 6 * 2);
   for (int y = 684; y < 960; y += 4)
     for (int x = 0; x < 540; x += 6) ASSERT_TRUE(IsBlack(offscreen.PixelAt(x, y))) << x << "," << y;
   // Nothing above the viewport either (row 0 has scrolled up past its top edge).
