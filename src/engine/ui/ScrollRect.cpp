@@ -91,6 +91,7 @@ Vec2 ScrollRect::ContentSize() const { return ContentBounds().Size() / LayoutSca
 Vec2 ScrollRect::ViewportSize() const { return ViewportRect().Size() / LayoutScale(); }
 
 void ScrollRect::SetPosition(Vec2 position) {
+  velocity_ = {};  // a wheel turn or a scroll-to ends a glide
   const Rect r = Range();
   position_ = {std::clamp(position.x, r.min.x, r.max.x), std::clamp(position.y, r.min.y, r.max.y)};
 }
@@ -132,6 +133,13 @@ void ScrollRect::BeginDrag(Vec2 screenPoint) {
   dragging_ = true;
   dragStart_ = screenPoint;
   dragStartPosition_ = position_;
+  lastFramePosition_ = position_;
+  velocity_ = {};
+}
+
+void ScrollRect::EndDrag() {
+  dragging_ = false;
+  if (!inertia) velocity_ = {};
 }
 
 void ScrollRect::Drag(Vec2 screenPoint) {
@@ -157,16 +165,29 @@ void ScrollRect::Wheel(float notches) {
 }
 
 void ScrollRect::OnFrame() {
-  if (dragging_) return;
-  const Rect r = Range();
-  const Vec2 rest{std::clamp(position_.x, r.min.x, r.max.x), std::clamp(position_.y, r.min.y, r.max.y)};
+  // Real time, so a list in a pause menu moves too.
+  const float dt = GetEngine().time().unscaledDeltaTime();
+  if (dragging_) {
+    if (dt > 0) velocity_ = (position_ - lastFramePosition_) / dt;
+    lastFramePosition_ = position_;
+    return;
+  }
+  Rect r = Range();
+  Vec2 rest{std::clamp(position_.x, r.min.x, r.max.x), std::clamp(position_.y, r.min.y, r.max.y)};
+  if (rest == position_ && velocity_ != Vec2{}) {
+    position_ += velocity_ * dt;
+    velocity_ = velocity_ * std::pow(std::clamp(decelerationRate, 0.0f, 1.0f), dt);
+    if (velocity_.Length() < 1.0f) velocity_ = {};
+    rest = {std::clamp(position_.x, r.min.x, r.max.x), std::clamp(position_.y, r.min.y, r.max.y)};
+  }
   if (rest == position_) return;
+  velocity_ = {};  // past an end the glide stops: clamped ends hold, elastic ones spring back
   if (ends == ScrollEnds::Clamped || elasticity <= 0) {
     position_ = rest;
     return;
   }
-  // Real time, so a list in a pause menu springs back too; about 99% of the way in `elasticity` s.
-  const float keep = std::exp(-4.6f * GetEngine().time().unscaledDeltaTime() / elasticity);
+  // About 99% of the way back in `elasticity` seconds.
+  const float keep = std::exp(-4.6f * dt / elasticity);
   position_ = rest + (position_ - rest) * keep;
   if (std::abs(position_.x - rest.x) < 0.5f && std::abs(position_.y - rest.y) < 0.5f) position_ = rest;
 }

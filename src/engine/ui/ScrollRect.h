@@ -29,6 +29,9 @@ class ScrollRect : public Component {
   float elasticity = 0.1f;   // seconds an elastic end takes to spring back
   float wheelStep = 120;     // canvas pixels per wheel notch
   float dragThreshold = 12;  // canvas pixels a press moves before it becomes a drag
+  // A drag let go while moving glides on, slowing down; the UI driver's swipes stop before they let go.
+  bool inertia = true;
+  float decelerationRate = 0.135f;  // share of the glide's speed left after a second
 
   GameObject* Content() const;
 
@@ -56,17 +59,23 @@ class ScrollRect : public Component {
   // ---- pointer, from UISystem (screen pixels) ----
   void BeginDrag(Vec2 screenPoint);
   void Drag(Vec2 screenPoint);
-  void EndDrag() { dragging_ = false; }
+  void EndDrag();
   bool IsDragging() const { return dragging_; }
+  // Layout pixels per second, measured over the frames of a drag; the glide after it.
+  Vec2 Velocity() const { return velocity_; }
   // Positive notches scroll down the list (or right, when only horizontal).
   void Wheel(float notches);
   // Screen pixels per layout pixel of the viewport (canvas scale and local scales).
   float ScreenScale() const;
 
  protected:
-  // Elastic ends spring back after a drag; clamped ones re-clamp when the content shrank.
+  // Measures a drag's speed; glides after it; elastic ends spring back after a drag; clamped ones
+  // re-clamp when the content shrank.
   void OnFrame() override;
-  void OnDisable() override { dragging_ = false; }
+  void OnDisable() override {
+    dragging_ = false;
+    velocity_ = {};
+  }
 
  private:
   Rect ContentBounds() const;  // canvas pixels, unscrolled
@@ -77,6 +86,8 @@ class ScrollRect : public Component {
   bool dragging_ = false;
   Vec2 dragStart_{};
   Vec2 dragStartPosition_{};
+  Vec2 velocity_{};
+  Vec2 lastFramePosition_{};
 };
 
 }  // namespace engine::ui

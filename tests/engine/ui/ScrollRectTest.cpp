@@ -123,6 +123,33 @@ TEST_F(ScrollRectTest, ADragScrollsAndTheRowUnderItGetsNoClick) {
   EXPECT_EQ(clicks, (std::vector<int>{1}));
 }
 
+TEST_F(ScrollRectTest, ADragLetGoWhileMovingGlidesOn) {
+  Drag({300, 800}, {0, 100});
+  engine.Step();  // 100 px in a frame: 6000 px/s
+  EXPECT_NEAR(list->Velocity().y, 6000, 1);
+  ui().PointerUp({300, 900});
+  engine.Step();
+  EXPECT_NEAR(list->Position().y, 200, 1) << "a frame's worth further";
+  engine.StepFrames(20);
+  const float glided = list->Position().y;
+  EXPECT_GT(glided, 300);
+  EXPECT_LT(list->Velocity().y, 6000 * 0.6f) << "slowing down";
+  engine.StepFrames(600);
+  EXPECT_EQ(list->Velocity(), (Vec2{})) << "stopped";
+  EXPECT_NEAR(list->Position().y, 790, 1e-3f) << "at the end, which held it";
+
+  // A finger that stops before letting go leaves the list where it is; so do the driver's swipes.
+  Drag({300, 900}, {0, -300});
+  engine.Step();
+  engine.Step();
+  ui().PointerUp({300, 600});
+  engine.StepFrames(30);
+  EXPECT_NEAR(list->Position().y, 490, 1e-3f);
+  ASSERT_TRUE(driver.Scroll("Canvas/List", -250));
+  engine.StepFrames(30);
+  EXPECT_NEAR(list->Position().y, 240, 1e-2f);
+}
+
 TEST_F(ElasticScrollRectTest, AnElasticEndGivesWayThenSpringsBack) {
   Drag({300, 1000}, {0, -400});  // 400 px past the top
   const float pulled = list->Position().y;
