@@ -64,7 +64,8 @@ UIResult UIDriver::Reach(std::string_view path, const char* action, GameObject*&
   for (const GameObject* at = o->Parent(); at; at = at->Parent()) {
     const ScrollRect* view = UISystem::ScrollViewOf(*at);
     if (!view) break;
-    if (!view->GetComponent<UIRect>()->ScreenRect().Contains(*centre))
+    const UIRect* viewport = view->GetComponent<UIRect>();
+    if (viewport && !viewport->ScreenRect().Contains(*centre))
       return UIResult::Fail(what + "scrolled out of view in " + Quote(PathOf(view->gameObject())) +
                             " (scroll or scrollto first)");
     at = &view->gameObject();
@@ -138,7 +139,9 @@ UIResult UIDriver::Swipe(ScrollRect& view, Vec2 delta, const std::string& what) 
   const Vec2 from = view.Position();
   const Vec2 to{std::clamp(from.x + delta.x, range.min.x, range.max.x),
                 std::clamp(from.y + delta.y, range.min.y, range.max.y)};
-  const Rect viewport = view.GetComponent<UIRect>()->ScreenRect();
+  const UIRect* viewportRect = view.GetComponent<UIRect>();
+  if (!viewportRect) return UIResult::Fail(what + "the scroll view has no rect");
+  const Rect viewport = viewportRect->ScreenRect();
   const float k = view.ScreenScale();
   // A swipe covers at most 60% of the viewport, through its centre, so it starts and ends inside.
   const Vec2 most{viewport.Width() * 0.6f / k, viewport.Height() * 0.6f / k};

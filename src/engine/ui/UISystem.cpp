@@ -117,12 +117,6 @@ PointerHandler* HandlerOf(const GameObject& o) {
 
 }  // namespace
 
-bool UIDrawItem::Visible() const {
-  if (!clipped) return true;
-  return screenRect.max.x > clip.min.x && screenRect.min.x < clip.max.x && screenRect.max.y > clip.min.y &&
-         screenRect.min.y < clip.max.y;
-}
-
 const char* ToString(ClickResult result) {
   switch (result) {
     case ClickResult::Clicked:

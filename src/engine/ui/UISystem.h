@@ -24,8 +24,6 @@ struct UIDrawItem {
   bool clipped = false;
   Rect clip{};
   Rect drawClip{};
-  // Some of its rect lies inside its clip (always true when not clipped).
-  bool Visible() const;
 };
 
 // What lies under a screen point.
