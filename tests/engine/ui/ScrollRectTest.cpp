@@ -272,3 +272,33 @@ TEST_F(ScrollRectTest, NestedScrollViewsDoNotBreak) {
 }
 
 }  // namespace
+
+namespace {
+
+// A list in a window popping open: its rows are drawn clipped to the viewport as posed (scaled
+// with the window), and hit inside the viewport's layout rect.
+TEST_F(UITest, TheDrawnClipFollowsTheWindowsPose) {
+  GameObject& canvas = MakeCanvas();
+  GameObject& window = Panel(canvas, "Window", Centered(800, 1000));
+  ScrollRect& list = MakeScrollView(window, "List", Fill(100));
+  Panel(ContentOf(list), "Row", Sized(0, 2000));
+  window.SetActive(false);
+  AddWindowAnimator(window, {.openTime = 0.5f, .defaultState = "open"});
+  window.SetActive(true);
+  engine.StepFrames(3);
+
+  auto rowItem = [&] {
+    for (const UIDrawItem& item : ui().DrawList())
+      if (item.object->Name() == "Row") return item;
+    return UIDrawItem{};
+  };
+  const UIDrawItem opening = rowItem();
+  ASSERT_TRUE(opening.clipped);
+  ExpectRect(opening.clip, {{240, 560}, {840, 1360}}, "hits: the layout rect");
+  EXPECT_LT(opening.drawClip.Width(), 600 * 0.99f) << "drawn: scaled with the window";
+  EXPECT_NEAR(opening.drawClip.Center().x, 540, 1e-2f);
+  engine.StepFrames(60);
+  ExpectRect(rowItem().drawClip, {{240, 560}, {840, 1360}}, "open");
+}
+
+}  // namespace
