@@ -6,6 +6,7 @@
 #include <random>
 
 #include "Autoplay.h"
+#include "ScrollGallery.h"
 #include "game/GameData.h"
 #include "engine/data/DataFile.h"
 #include "engine/platform/Clock.h"
@@ -53,6 +54,7 @@ GameApp::GameApp(const AppOptions& options) : options_(options) {
 
   RegisterGameModules(e);
   LoadGameData(e);
+  RegisterScrollGallery(e);  // a developer screen, reached only by UI scripts
 }
 
 GameApp::~GameApp() = default;
@@ -109,11 +111,12 @@ int GameApp::RunHeadless() {
 
 int GameApp::RunScript() {
   engine::Engine& e = *engine_;
-  e.LoadSceneNow("LoadScene");
+  // The script's leading set and scene lines run before the first scene loads.
 #ifdef STAGEFRONT_HAS_WINDOW
-  const engine::ui::ScriptResult result = engine::window::RunScriptOffscreen(e, options_.scriptFile);
+  const engine::ui::ScriptResult result = engine::window::RunScriptOffscreen(e, options_.scriptFile, {}, "LoadScene");
 #else
   engine::ui::ScriptRunner runner(e);
+  runner.firstScene = "LoadScene";
   const engine::ui::ScriptResult result = runner.RunFile(options_.scriptFile);
 #endif
   if (!result.ok) {

@@ -2,11 +2,14 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
 
 #include "engine/platform/Input.h"
+#include "engine/save/SaveStore.h"
 #include "engine/ui/RichText.h"
 
 namespace engine::ui {
@@ -53,6 +56,23 @@ bool ParseInt(const std::string& s, int& out) {
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
+bool ParseSigned(const std::string& s, float& out) {
+  const char* begin = s.data();
+  const char* end = begin + s.size();
+  if (begin != end && *begin == '+') ++begin;
+  auto [ptr, ec] = std::from_chars(begin, end, out);
+  return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+// The save type of a plain JSON value, as the store's codecs name them; empty for anything else.
+std::string TypeOf(const nlohmann::ordered_json& value) {
+  if (value.is_boolean()) return "bool";
+  if (value.is_number_integer()) return "int";
+  if (value.is_number_float()) return "float";
+  if (value.is_string()) return "string";
+  return {};
+}
+
 }  // namespace
 
 ScriptResult ScriptRunner::RunFile(const std::string& path) {
@@ -78,7 +98,12 @@ ScriptResult ScriptRunner::RunText(std::string_view text, std::string_view scrip
     ++number;
     const std::string_view line = Trim(raw);
     if (!line.empty() && line.front() != '#') {
-      const std::string why = RunStep(line);
+      std::string_view rest = line;
+      std::string step;
+      NextToken(rest, step);
+      const bool preamble = !started_ && (step == "set" || step == "scene");
+      if (!preamble) Start();
+      const std::string why = preamble ? RunPreambleStep(step, rest) : RunStep(line);
       if (!why.empty()) {
         result.ok = false;
         result.line = number;
@@ -90,7 +115,44 @@ ScriptResult ScriptRunner::RunText(std::string_view text, std::string_view scrip
     if (nl == std::string_view::npos) break;
     start = nl + 1;
   }
+  Start();
   return result;
+}
+
+void ScriptRunner::Start() {
+  if (started_) return;
+  started_ = true;
+  if (!firstScene.empty()) engine_.LoadSceneNow(firstScene);
+}
+
+std::string ScriptRunner::RunPreambleStep(const std::string& step, std::string_view rest) {
+  std::string arg;
+  if (step == "scene") {
+    if (!NextToken(rest, arg)) return "expected a scene name";
+    if (!engine_.HasScene(arg)) return "no scene " + Quoted(arg);
+    firstScene = arg;
+    return {};
+  }
+  // set KEY JSON, or set KEY TYPE JSON when the rest does not read as JSON on its own.
+  std::string key;
+  if (!NextToken(rest, key)) return "expected a save key and a JSON value";
+  rest = Trim(rest);
+  std::string type;
+  auto value = nlohmann::ordered_json::parse(rest, nullptr, false);
+  if (value.is_discarded()) {
+    if (!NextToken(rest, type)) return "expected a JSON value after the key";
+    value = nlohmann::ordered_json::parse(Trim(rest), nullptr, false);
+    if (value.is_discarded()) return "expected a JSON value after the type";
+  } else {
+    type = TypeOf(value);
+    if (type.empty()) return "name the save type of a list or object: set KEY TYPE JSON";
+  }
+  try {
+    engine_.save().Backend().Write(key, {type, value.dump()});
+  } catch (const SaveError& e) {
+    return std::string("cannot store it: ") + e.what();
+  }
+  return {};
 }
 
 std::string ScriptRunner::RunStep(std::string_view line) {
@@ -153,6 +215,28 @@ std::string ScriptRunner::RunStep(std::string_view line) {
     engine_.input().ReleaseKey(key);
     return {};
   }
+  if (step == "scroll") {
+    if (auto e = needArg("a scroll view path"); !e.empty()) return e;
+    float amount = 0;
+    std::string a;
+    if (!NextToken(rest, a) || !ParseSigned(a, amount)) return "expected an amount of pixels after the path";
+    const UIResult r = driver_.Scroll(arg, amount);
+    return r ? std::string() : r.error;
+  }
+  if (step == "scrollto") {
+    if (auto e = needArg("a control path"); !e.empty()) return e;
+    const UIResult r = driver_.ScrollTo(arg);
+    return r ? std::string() : r.error;
+  }
+  if (step == "set" || step == "scene") {
+    if (step == "scene") {
+      if (auto e = needArg("a scene name"); !e.empty()) return e;
+      if (!engine_.HasScene(arg)) return "no scene " + Quoted(arg);
+      engine_.LoadSceneNow(arg);
+      return {};
+    }
+    return "set goes at the top of the script, before the first frame";
+  }
   if (step == "screenshot") {
     if (auto e = needArg("a file name"); !e.empty()) return e;
     if (!screenshot) return "screenshots need the window front end";
@@ -160,7 +244,9 @@ std::string ScriptRunner::RunStep(std::string_view line) {
     if (!screenshot(arg, error)) return error.empty() ? "cannot write " + arg : error;
     return {};
   }
-  return "unknown step \"" + step + "\" (click, press, release, type, wait, frames, until, expect, key, screenshot)";
+  return "unknown step \"" + step +
+         "\" (click, press, release, type, wait, frames, until, expect, key, scroll, scrollto, "
+         "screenshot, set, scene)";
 }
 
 }  // namespace engine::ui

@@ -23,6 +23,8 @@ class Selectable : public Component {
   bool IsInteractable() const { return interactable && IsActiveAndEnabled(); }
   bool IsPressed() const { return pressed_; }
   Color CurrentTint() const;
+  // A control that follows a drag itself (a slider) keeps a scroll view around it from dragging.
+  virtual bool TakesDrag() const { return false; }
 
  protected:
   // Pointer events from UISystem, only while interactable. Points are in screen pixels.

@@ -35,6 +35,7 @@ class Slider : public Selectable {
   void SetHandleRect(UIRect* handle);
   UIRect* FillRect() const;
   UIRect* HandleRect() const;
+  bool TakesDrag() const override { return true; }
 
  protected:
   void OnPress(Vec2 screenPoint) override { SetFromPoint(screenPoint); }

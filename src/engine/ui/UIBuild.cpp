@@ -131,6 +131,26 @@ LayoutGroup& AddLayout(GameObject& node, const LayoutDef& def) {
   return g;
 }
 
+ScrollRect& MakeScrollView(GameObject& parent, std::string name, const RectDef& rect, const ScrollViewDef& def) {
+  GameObject& viewport = Panel(parent, std::move(name), rect, def.color, def.sprite);
+  // Rows start at the top left: the content hangs from the top edge, or stands at the left one.
+  const RectDef contentRect = def.vertical ? TopStrip(0) : RectDef{{0, 0}, {0, 1}, {0, 0.5f}, {}, {0, 0}};
+  GameObject& content = Node(viewport, "Content", contentRect);
+  LayoutDef layout = def.layout;
+  layout.kind = def.vertical ? (layout.kind == LayoutKind::Grid ? LayoutKind::Grid : LayoutKind::Vertical)
+                             : LayoutKind::Horizontal;
+  layout.fitContent = true;
+  AddLayout(content, layout);
+  auto& scroll = viewport.AddComponent<ScrollRect>();
+  scroll.content = content.GetComponent<UIRect>();
+  scroll.vertical = def.vertical;
+  scroll.horizontal = !def.vertical;
+  scroll.ends = def.ends;
+  return scroll;
+}
+
+GameObject& ContentOf(ScrollRect& view) { return *view.Content(); }
+
 LayoutGroup& MakeLayout(GameObject& parent, std::string name, const RectDef& rect, const LayoutDef& def) {
   return AddLayout(Node(parent, std::move(name), rect), def);
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -88,6 +89,15 @@ struct LayoutDef {
   bool fitContent = false;
 };
 
+// A scroll list: the viewport's look, which way it scrolls, and the layout of its rows.
+struct ScrollViewDef {
+  bool vertical = true;  // false: a row scrolling sideways
+  ScrollEnds ends = ScrollEnds::Elastic;
+  std::string sprite = "panel";  // of the viewport; empty: a plain rectangle of `color`
+  Color color = Color::White();
+  LayoutDef layout{};  // of the content; its kind follows `vertical`, it always fits its rows
+};
+
 // Open/close of a window: "open" pops in (scale and fade), "close" shrinks and fades out.
 struct WindowAnimDef {
   float openTime = 0.25f;
@@ -133,6 +143,10 @@ InputField& MakeInputField(GameObject& parent, std::string name, const RectDef& 
 LayoutGroup& AddLayout(GameObject& node, const LayoutDef& def = {});
 // A list parent: a rect node with a layout group.
 LayoutGroup& MakeLayout(GameObject& parent, std::string name, const RectDef& rect, const LayoutDef& def = {});
+// A scroll view: the viewport `name` (an image, so drags between rows land on it) and its child
+// "Content", a layout group that grows with its rows; put the rows under ContentOf(view).
+ScrollRect& MakeScrollView(GameObject& parent, std::string name, const RectDef& rect, const ScrollViewDef& def = {});
+GameObject& ContentOf(ScrollRect& view);
 PointerHandler& AddPointerHandler(GameObject& node);
 UIParticleBurst& MakeBurst(GameObject& parent, std::string name, const RectDef& rect, std::string sprite = "gem");
 // Animator with "open" and "close" states on a window object.

@@ -1,10 +1,12 @@
 #include "engine/ui/UIDriver.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
@@ -59,6 +61,15 @@ UIResult UIDriver::Reach(std::string_view path, const char* action, GameObject*&
     return UIResult::Fail(what + "it is not a control (no button, toggle, slider, input or pointer handler)");
   const auto centre = ScreenCentre(path);
   if (!centre) return UIResult::Fail(what + "it has no rect");
+  for (const GameObject* at = o->Parent(); at; at = at->Parent()) {
+    const ScrollRect* view = UISystem::ScrollViewOf(*at);
+    if (!view) break;
+    const UIRect* viewport = view->GetComponent<UIRect>();
+    if (viewport && !viewport->ScreenRect().Contains(*centre))
+      return UIResult::Fail(what + "scrolled out of view in " + Quote(PathOf(view->gameObject())) +
+                            " (scroll or scrollto first)");
+    at = &view->gameObject();
+  }
   const UIHit hit = engine_->System<UISystem>().Raycast(*centre);
   if (hit.control != o) {
     if (!hit) return UIResult::Fail(what + "nothing takes clicks at its centre (no raycast target)");
@@ -93,6 +104,70 @@ UIResult UIDriver::Release(std::string_view path) {
   if (!o || ui.PressedObject() != o) return UIResult::Fail("release " + Quote(path) + ": it is not being pressed");
   const auto centre = ScreenCentre(path);
   ui.PointerUp(centre.value_or(Vec2{}));
+  return UIResult::Ok();
+}
+
+UIResult UIDriver::Scroll(std::string_view path, float amount) {
+  const std::string what = "scroll " + Quote(path) + ": ";
+  GameObject* o = Find(path);
+  if (!o) return UIResult::Fail(what + "no such object");
+  if (!IsShown(path)) return UIResult::Fail(what + "it is hidden");
+  ScrollRect* view = UISystem::ScrollViewOf(*o);
+  if (!view) return UIResult::Fail(what + "it is not in a scroll view");
+  if (!view->vertical && !view->horizontal) return UIResult::Fail(what + "the scroll view scrolls neither way");
+  return Swipe(*view, view->vertical ? Vec2{0, amount} : Vec2{amount, 0}, what);
+}
+
+UIResult UIDriver::ScrollTo(std::string_view path) {
+  const std::string what = "scrollto " + Quote(path) + ": ";
+  GameObject* o = Find(path);
+  if (!o) return UIResult::Fail(what + "no such object");
+  if (!IsShown(path)) return UIResult::Fail(what + "it is hidden");
+  if (!o->GetComponent<UIRect>()) return UIResult::Fail(what + "it has no rect");
+  ScrollRect* view = o->Parent() ? UISystem::ScrollViewOf(*o->Parent()) : nullptr;
+  if (!view) return UIResult::Fail(what + "it is not in a scroll view");
+  if (auto r = Swipe(*view, view->PositionShowing(*o) - view->Position(), what); !r) return r;
+  if (!view->Shows(*o))
+    return UIResult::Fail(what + "it does not fit fully in " + Quote(PathOf(view->gameObject())) +
+                          " (larger than the viewport, or the list ends first)");
+  return UIResult::Ok();
+}
+
+UIResult UIDriver::Swipe(ScrollRect& view, Vec2 delta, const std::string& what) {
+  auto& ui = engine_->System<UISystem>();
+  const Rect range = view.Range();
+  const Vec2 from = view.Position();
+  const Vec2 to{std::clamp(from.x + delta.x, range.min.x, range.max.x),
+                std::clamp(from.y + delta.y, range.min.y, range.max.y)};
+  const UIRect* viewportRect = view.GetComponent<UIRect>();
+  if (!viewportRect) return UIResult::Fail(what + "the scroll view has no rect");
+  const Rect viewport = viewportRect->ScreenRect();
+  const float k = view.ScreenScale();
+  // A swipe covers at most 60% of the viewport, through its centre, so it starts and ends inside.
+  const Vec2 most{viewport.Width() * 0.6f / k, viewport.Height() * 0.6f / k};
+  Vec2 done = from;
+  for (int swipes = 0; std::abs(to.x - done.x) > 1e-3f || std::abs(to.y - done.y) > 1e-3f; ++swipes) {
+    if (swipes == 1000) return UIResult::Fail(what + "the list did not follow the swipes");
+    const Vec2 step{std::clamp(to.x - done.x, -most.x, most.x), std::clamp(to.y - done.y, -most.y, most.y)};
+    // The finger moves the content: up for further down the list, left for further right.
+    const Vec2 finger = Vec2{-step.x, step.y} * k;
+    const Vec2 start = viewport.Center() - finger * 0.5f;
+    const Vec2 end = viewport.Center() + finger * 0.5f;
+    const UIHit hit = ui.Raycast(start);
+    if (!hit || UISystem::ScrollViewOf(*hit.graphic) != &view)
+      return UIResult::Fail(what + (hit ? "covered by " + Quote(PathOf(*hit.graphic))
+                                        : std::string("nothing takes a press in the viewport")));
+    ui.PointerDown(start);
+    // A short swipe first moves past the drag threshold, as a finger does, then back.
+    const float length = finger.Length();
+    const float threshold = view.dragThreshold * k * 1.5f;
+    if (length < threshold) ui.PointerMove(start + finger.Normalized() * threshold);
+    for (int i = 1; i <= 4; ++i) ui.PointerMove(start + finger * (static_cast<float>(i) / 4.0f));
+    const bool dragged = ui.DraggedScrollView() == &view;
+    ui.PointerUp(end);
+    if (!dragged) return UIResult::Fail(what + "the press at the viewport did not drag it");
+    done = done + step;
+  }
   return UIResult::Ok();
 }
 

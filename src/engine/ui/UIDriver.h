@@ -23,6 +23,8 @@ struct UIResult {
 // root object ("Canvas/GameOver/HomeBtn"), looked up in the kept-across-scenes set, then the loaded
 // scene. Clicks go through UISystem at the centre of the control's rect, exactly as a mouse
 // click would: an overlay on top blocks them and the driver says so.
+class ScrollRect;
+
 class UIDriver {
  public:
   explicit UIDriver(Engine& engine) : engine_(&engine) {}
@@ -34,12 +36,19 @@ class UIDriver {
   // Centre of the object's rect in screen pixels.
   std::optional<Vec2> ScreenCentre(std::string_view path) const;
 
-  // Fails (without clicking) when the object is missing, hidden, not a control, covered by another
-  // object at its centre, or not interactable.
+  // Fails (without clicking) when the object is missing, hidden, not a control, scrolled out of its
+  // scroll view at its centre, covered by another object there, or not interactable.
   UIResult Click(std::string_view path);
   // Press and hold at the control's centre (pointer-down handlers run); Release lets go there.
   UIResult PressHold(std::string_view path);
   UIResult Release(std::string_view path);
+  // Drags the scroll view at or above `path` as a player's swipes would (through UISystem, from
+  // inside the viewport), by `amount` layout pixels down the list (negative: up; a view that only
+  // scrolls sideways: to the right). Stops at the ends, as a player would.
+  UIResult Scroll(std::string_view path, float amount);
+  // Swipes the nearest scroll view above the control until the control is fully in view; fails
+  // when it cannot be (larger than the viewport, or the list ends first).
+  UIResult ScrollTo(std::string_view path);
   // Focuses the input field by a click, replaces its text by typing, and submits (end-edit runs).
   UIResult SetInput(std::string_view path, std::string_view text);
 
@@ -59,6 +68,8 @@ class UIDriver {
 
  private:
   UIResult Reach(std::string_view path, const char* action, GameObject*& out, Vec2& point) const;
+  // Swipes `view` until its position has moved by `delta` (layout pixels, clamped to its range).
+  UIResult Swipe(ScrollRect& view, Vec2 delta, const std::string& what);
   Engine* engine_;
 };
 

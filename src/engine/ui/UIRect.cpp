@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine::ui {
 
@@ -83,6 +84,13 @@ Frame ChildFrame(const Frame& parent, const GameObject& child, const Rect* slot)
   if (!r) return parent;
   Frame f;
   f.local = slot ? *slot : AnchoredRect(*r, parent.local);
+  if (const GameObject* p = child.Parent()) {
+    if (const auto* scroll = p->GetComponent<ScrollRect>();
+        scroll && scroll->Enabled() && scroll->Content() == &child) {
+      const Vec2 d = scroll->ContentOffset();
+      f.local = {f.local.min + d, f.local.max + d};
+    }
+  }
   const float s = child.LocalScale();
   const Vec2 pivotPoint = f.local.At(r->pivot);
   f.scale = parent.scale * s;

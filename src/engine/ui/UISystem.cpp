@@ -8,6 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
@@ -16,9 +17,34 @@ namespace engine::ui {
 
 namespace {
 
+Rect Intersect(const Rect& a, const Rect& b) {
+  const Vec2 min{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)};
+  const Vec2 max{std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)};
+  return {min, {std::max(min.x, max.x), std::max(min.y, max.y)}};
+}
+
+// The box a rect covers once posed (rotations leave it axis-aligned: clipping stays a rectangle).
+Rect Posed(const UIXform& xform, const Rect& r) {
+  if (xform.IsIdentity()) return r;
+  const Vec2 corners[4] = {xform.Apply(r.min), xform.Apply(r.max), xform.Apply({r.min.x, r.max.y}),
+                           xform.Apply({r.max.x, r.min.y})};
+  Rect out{corners[0], corners[0]};
+  for (const Vec2& c : corners)
+    out = {{std::min(out.min.x, c.x), std::min(out.min.y, c.y)}, {std::max(out.max.x, c.x), std::max(out.max.y, c.y)}};
+  return out;
+}
+
+struct Clip {
+  bool on = false;
+  Rect hit{}, draw{};
+};
+
 void Visit(const GameObject& o, const detail::Frame& frame, const UIXform& parentXform, float parentAlpha, int depth,
-           Canvas& canvas, float scaleFactor, std::vector<UIDrawItem>& out) {
+           Canvas& canvas, float scaleFactor, const Clip& clip, std::vector<UIDrawItem>& out) {
   UIDrawItem item;
+  item.clipped = clip.on;
+  item.clip = clip.hit;
+  item.drawClip = clip.draw;
   item.object = const_cast<GameObject*>(&o);
   item.canvas = &canvas;
   const Rect canvasRect = frame.ToCanvas();
@@ -42,6 +68,13 @@ void Visit(const GameObject& o, const detail::Frame& frame, const UIXform& paren
   out.push_back(item);
   const UIXform xform = item.xform;
   const float alpha = item.alpha;
+  Clip childClip = clip;
+  if (const auto* scroll = o.GetComponent<ScrollRect>(); scroll && scroll->IsActiveAndEnabled()) {
+    const Rect drawn = Posed(xform, item.screenRect);
+    childClip.hit = clip.on ? Intersect(clip.hit, item.screenRect) : item.screenRect;
+    childClip.draw = clip.on ? Intersect(clip.draw, drawn) : drawn;
+    childClip.on = true;
+  }
 
   std::vector<std::pair<GameObject*, Rect>> slots;
   if (const auto* group = o.GetComponent<LayoutGroup>(); group && group->Enabled()) slots = group->Arrange(frame.local);
@@ -51,7 +84,8 @@ void Visit(const GameObject& o, const detail::Frame& frame, const UIXform& paren
     const Rect* slot = nullptr;
     for (auto& [placed, r] : slots)
       if (placed == child) slot = &r;
-    Visit(*child, detail::ChildFrame(frame, *child, slot), xform, alpha, depth + 1, canvas, scaleFactor, out);
+    Visit(*child, detail::ChildFrame(frame, *child, slot), xform, alpha, depth + 1, canvas, scaleFactor, childClip,
+          out);
   }
 }
 
@@ -115,7 +149,8 @@ std::vector<Canvas*> UISystem::Canvases() const {
 
 std::vector<UIDrawItem> UISystem::DrawList() const {
   std::vector<UIDrawItem> out;
-  for (Canvas* c : Canvases()) Visit(c->gameObject(), detail::RootFrame(*c), {}, 1, 0, *c, c->ScaleFactor(), out);
+  for (Canvas* c : Canvases())
+    Visit(c->gameObject(), detail::RootFrame(*c), {}, 1, 0, *c, c->ScaleFactor(), Clip{}, out);
   return out;
 }
 
@@ -124,6 +159,7 @@ UIHit UISystem::Raycast(Vec2 screenPoint) const {
   const std::vector<UIDrawItem> items = DrawList();
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     if (!it->screenRect.Contains(screenPoint) || !IsRaycastTarget(*it->object)) continue;
+    if (it->clipped && !it->clip.Contains(screenPoint)) continue;  // scrolled out of its viewport
     hit.graphic = it->object;
     const GameObject* stop = it->canvas->gameObject().Parent();
     for (GameObject* o = it->object; o && o != stop; o = o->Parent()) {
@@ -146,6 +182,17 @@ UIHit UISystem::PointerDown(Vec2 screenPoint) {
     Focus(nullptr);
   pressed_ = target;
   pressResult_ = !hit ? ClickResult::Missed : !target ? ClickResult::Blocked : ClickResult::Clicked;
+  if (ScrollRect* old = scrollPress_.Get()) old->EndDrag();  // a release that never came
+  scrolling_ = false;
+  scrollPress_.Reset();
+  pressPoint_ = screenPoint;
+  if (hit.graphic) {
+    bool takesDrag = false;
+    if (target)
+      for (auto& ref : SelectablesOf(*target))
+        if (Selectable* s = ref.Get(); s && s->IsInteractable() && s->TakesDrag()) takesDrag = true;
+    if (!takesDrag) scrollPress_ = ScrollViewOf(*hit.graphic);
+  }
   if (!target) return hit;
   for (auto& ref : SelectablesOf(*target)) {
     Selectable* s = ref.Get();
@@ -161,6 +208,28 @@ UIHit UISystem::PointerDown(Vec2 screenPoint) {
 }
 
 void UISystem::PointerMove(Vec2 screenPoint) {
+  if (ScrollRect* scroll = scrollPress_.Get(); scroll && !scrolling_) {
+    const float moved = Vec2::Distance(screenPoint, pressPoint_) / scroll->ScreenScale();
+    if (moved >= scroll->dragThreshold && scroll->IsActiveAndEnabled()) {
+      // The press turns into a drag: whatever was pressed lets go without a click.
+      scrolling_ = true;
+      if (GameObject* pressed = pressed_.Get()) {
+        for (auto& ref : SelectablesOf(*pressed))
+          if (Selectable* s = ref.Get()) s->pressed_ = false;
+        if (PointerHandler* h = HandlerOf(*pressed); h && h->held_) {
+          h->held_ = false;
+          h->onPointerUp.Invoke();
+        }
+      }
+      pressed_.Reset();
+      pressResult_ = ClickResult::Missed;
+      if (ScrollRect* still = scrollPress_.Get()) still->BeginDrag(pressPoint_);
+    }
+  }
+  if (scrolling_) {
+    if (ScrollRect* scroll = scrollPress_.Get()) scroll->Drag(screenPoint);
+    return;
+  }
   GameObject* target = pressed_.Get();
   if (!target) return;
   for (auto& ref : SelectablesOf(*target))
@@ -168,6 +237,16 @@ void UISystem::PointerMove(Vec2 screenPoint) {
 }
 
 ClickResult UISystem::PointerUp(Vec2 screenPoint) {
+  if (ScrollRect* scroll = scrollPress_.Get(); scroll && scrolling_) {
+    scroll->Drag(screenPoint);
+    scroll->EndDrag();
+  }
+  scrollPress_.Reset();
+  if (scrolling_) {
+    scrolling_ = false;
+    pressed_.Reset();
+    return ClickResult::Missed;
+  }
   const Ref<GameObject> pressedRef = pressed_;
   pressed_.Reset();
   GameObject* pressed = pressedRef.Get();
@@ -196,6 +275,24 @@ ClickResult UISystem::Click(Vec2 screenPoint) {
   PointerDown(screenPoint);
   return PointerUp(screenPoint);
 }
+
+bool UISystem::Wheel(Vec2 screenPoint, float notches) {
+  const UIHit hit = Raycast(screenPoint);
+  ScrollRect* scroll = hit.graphic ? ScrollViewOf(*hit.graphic) : nullptr;
+  if (!scroll) return false;
+  scroll->Wheel(notches);
+  return true;
+}
+
+ScrollRect* UISystem::ScrollViewOf(const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->Parent()) {
+    if (auto* scroll = o->GetComponent<ScrollRect>(); scroll && scroll->IsActiveAndEnabled()) return scroll;
+    if (const auto* c = o->GetComponent<Canvas>(); c && c->IsRoot()) break;
+  }
+  return nullptr;
+}
+
+ScrollRect* UISystem::DraggedScrollView() const { return scrolling_ ? scrollPress_.Get() : nullptr; }
 
 InputField* UISystem::FocusedInput() const { return focused_.Get(); }
 

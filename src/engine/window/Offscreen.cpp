@@ -90,9 +90,11 @@ std::function<bool(const std::string&, std::string&)> ScreenshotStep(OffscreenRe
   };
 }
 
-ui::ScriptResult RunScriptOffscreen(Engine& engine, const std::string& scriptFile, OffscreenDef def) {
+ui::ScriptResult RunScriptOffscreen(Engine& engine, const std::string& scriptFile, OffscreenDef def,
+                                    const std::string& firstScene) {
   OffscreenRenderer renderer(def);
   ui::ScriptRunner runner(engine);
+  runner.firstScene = firstScene;
   runner.screenshot = ScreenshotStep(renderer, engine);
   return runner.RunFile(scriptFile);
 }

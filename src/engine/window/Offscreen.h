@@ -58,7 +58,9 @@ std::function<bool(const std::string& file, std::string& error)> ScreenshotStep(
                                                                                 Engine& engine);
 
 // Runs a UI script file (see ui::ScriptRunner) on the engine, its screenshot steps drawn offscreen.
-ui::ScriptResult RunScriptOffscreen(Engine& engine, const std::string& scriptFile, OffscreenDef def = {});
+// `firstScene` is loaded after the script's leading set and scene steps (empty: one is loaded).
+ui::ScriptResult RunScriptOffscreen(Engine& engine, const std::string& scriptFile, OffscreenDef def = {},
+                                    const std::string& firstScene = {});
 
 // One screenshot of the engine's current state, offscreen.
 bool RenderToPng(Engine& engine, const std::string& path, OffscreenDef def = {});

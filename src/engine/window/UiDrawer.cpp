@@ -1,5 +1,7 @@
 #include "engine/window/UiDrawer.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -34,6 +36,17 @@ std::string Lower(std::string s) {
 }
 bool Has(const std::string& s, const char* word) { return s.find(word) != std::string::npos; }
 
+// Wholly outside its scroll view's viewport, posed and turned as drawn (a long list draws only the
+// rows in view). Bursts fly past their rect, so they are always drawn.
+bool OutsideClip(const ui::UIDrawItem& item) {
+  if (!item.clipped || item.object->GetComponent<ui::UIParticleBurst>()) return false;
+  const Vec2 c = item.xform.Apply(item.screenRect.Center());
+  Vec2 half = item.screenRect.Size() * (0.5f * item.xform.scale);
+  if (item.xform.rotation != 0) half = Vec2{1, 1} * half.Length();  // turned: its circle
+  const ui::Rect& k = item.drawClip;
+  return c.x + half.x < k.min.x || c.x - half.x > k.max.x || c.y + half.y < k.min.y || c.y - half.y > k.max.y;
+}
+
 int HAlignOf(ui::HAlign a) { return a == ui::HAlign::Left ? -1 : a == ui::HAlign::Right ? 1 : 0; }
 int VAlignOf(ui::VAlign a) { return a == ui::VAlign::Top ? -1 : a == ui::VAlign::Bottom ? 1 : 0; }
 
@@ -46,8 +59,31 @@ void UiDrawer::Draw(Engine& engine, float width, float height) {
   const Vec2 screen = Screen::Of(engine).Size();
   if (screen.x <= 0 || screen.y <= 0) return;
   const float fx = width / screen.x, fy = height / screen.y;
-  for (const ui::UIDrawItem& item : ui->DrawList())
-    if (item.object && item.alpha > 0) DrawItem(engine, item, fx, fy, height);
+  SDL_Renderer* renderer = painter_.Renderer();
+  // Scroll views clip their rows: the renderer's clip rect follows the items' viewports.
+  bool clipping = false;
+  SDL_Rect current{};
+  for (const ui::UIDrawItem& item : ui->DrawList()) {
+    if (!item.object || item.alpha <= 0 || OutsideClip(item)) continue;
+    if (item.clipped) {
+      const ui::Rect& c = item.drawClip;
+      const int x0 = static_cast<int>(std::lround(c.min.x * fx)), x1 = static_cast<int>(std::lround(c.max.x * fx));
+      const int y0 = static_cast<int>(std::lround(height - c.max.y * fy)),
+                y1 = static_cast<int>(std::lround(height - c.min.y * fy));
+      if (x1 <= x0 || y1 <= y0) continue;  // an empty viewport shows nothing (SDL takes 0 x 0 as no clip)
+      const SDL_Rect want{x0, y0, x1 - x0, y1 - y0};
+      if (!clipping || want.x != current.x || want.y != current.y || want.w != current.w || want.h != current.h) {
+        SDL_RenderSetClipRect(renderer, &want);
+        current = want;
+        clipping = true;
+      }
+    } else if (clipping) {
+      SDL_RenderSetClipRect(renderer, nullptr);
+      clipping = false;
+    }
+    DrawItem(engine, item, fx, fy, height);
+  }
+  if (clipping) SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 void UiDrawer::DrawItem(Engine& engine, const ui::UIDrawItem& item, float fx, float fy, float height) {

@@ -18,6 +18,7 @@ class TextRenderer;
 // Draws the UI canvases of the loaded scenes on top of the world, from the UI system's draw list:
 // images (sliced frames, plain rectangles), texts with inline icons, particle bursts, the caret of
 // a focused input field. Animator poses and control tints come with the list and the images.
+// Whatever lies under a scroll view is drawn clipped to its viewport.
 class UiDrawer {
  public:
   UiDrawer(Painter& painter, SpriteAtlas& atlas, TextRenderer& text) : painter_(painter), atlas_(atlas), text_(text) {}

@@ -32,6 +32,12 @@ void UiInput::PointerUp(Engine& engine, Vec2 pixel, float width, float height) {
   ui.PointerUp(ToUi(pixel, height));
 }
 
+void UiInput::Wheel(Engine& engine, Vec2 pixel, float notches, float width, float height) {
+  auto& ui = engine.System<ui::UISystem>();
+  Screen::Of(engine).SetSize(Vec2{width, height});
+  ui.Wheel(ToUi(pixel, height), notches);
+}
+
 void UiInput::TextTyped(Engine& engine, std::string_view utf8) { engine.System<ui::UISystem>().TypeText(utf8); }
 
 void UiInput::Backspace(Engine& engine) { engine.System<ui::UISystem>().Backspace(); }

@@ -180,6 +180,14 @@ int RunWindowed(Engine& engine, const WindowDef& def) {
           }
           break;
         }
+        case SDL_MOUSEWHEEL: {
+          int mx = 0, my = 0;
+          SDL_GetMouseState(&mx, &my);
+          const float turned = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? e.wheel.preciseY : -e.wheel.preciseY;
+          uiInput.Wheel(engine, {static_cast<float>(mx) * sx, static_cast<float>(my) * sy}, turned,
+                        static_cast<float>(pixelW), static_cast<float>(pixelH));
+          break;
+        }
         default:
           break;
       }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Input.h"
+#include "engine/save/SaveStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -124,4 +125,63 @@ TEST_F(ScriptRunnerTest, FailedStepStopsAndNamesItsLine) {
   const ScriptResult missing = runner.RunFile("/nonexistent/script.txt");
   EXPECT_FALSE(missing.ok);
   EXPECT_NE(missing.error.find("cannot read"), std::string::npos);
+}
+
+// Leading set and scene lines run before the first scene loads, so its builder sees the values.
+TEST(ScriptRunnerPreambleTest, SetAndSceneGoBeforeTheFirstFrame) {
+  Engine engine;
+  std::vector<std::string> built;
+  int runsSeen = -1;
+  engine.RegisterScene("Start", [&](Scene&) {
+    built.push_back("Start");
+    runsSeen = engine.save().Load("total-runs", 0);
+  });
+  engine.RegisterScene("Other", [&](Scene&) { built.push_back("Other"); });
+  engine.save().Save("total-runs", 9);
+
+  ScriptRunner runner(engine);
+  runner.firstScene = "Start";
+  const ScriptResult r = runner.RunText(
+      "# a returning player\n"
+      "set total-runs 3\n"
+      "set player-name \"Ann Lee\"\n"
+      "set music false\n"
+      "set speed 1.5\n"
+      "set stages list<int> [4, 7]\n"
+      "frames 1\n"
+      "scene Other\n");
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(runsSeen, 3);
+  EXPECT_EQ(built, (std::vector<std::string>{"Start", "Other"})) << "a later scene line loads it then";
+  EXPECT_EQ(engine.save().Load("player-name", std::string()), "Ann Lee");
+  EXPECT_EQ(engine.save().Load("music", true), false);
+  EXPECT_FLOAT_EQ(engine.save().Load("speed", 0.0f), 1.5f);
+  EXPECT_EQ(engine.save().Load("stages", std::vector<int>{}), (std::vector<int>{4, 7}));
+
+  // A leading scene line picks where to start; a set after the start is refused.
+  built.clear();
+  ScriptRunner other(engine);
+  other.firstScene = "Start";
+  const ScriptResult late = other.RunText("scene Other\nframes 1\nset total-runs 5\n");
+  EXPECT_EQ(built, (std::vector<std::string>{"Other"}));
+  EXPECT_EQ(late.line, 3);
+  EXPECT_NE(late.error.find("before the first frame"), std::string::npos) << late.error;
+  EXPECT_EQ(engine.save().Load("total-runs", 0), 3);
+
+  struct Case {
+    const char* script;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"set stages [1, 2]\n", "name the save type"},
+      {"set total-runs\n", "JSON value"},
+      {"set total-runs int three\n", "JSON value after the type"},
+      {"scene Nowhere\n", "no scene \"Nowhere\""},
+  };
+  for (const Case& c : cases) {
+    ScriptRunner bad(engine);
+    const ScriptResult failed = bad.RunText(c.script);
+    EXPECT_FALSE(failed.ok) << c.script;
+    EXPECT_NE(failed.error.find(c.why), std::string::npos) << failed.error;
+  }
 }
