@@ -244,7 +244,8 @@ int RunWindowed(Engine& engine, const WindowDef& def, std::string* error) {
     // frames do not come in uneven pairs.
     if (std::abs(elapsed - step) < step * 0.02) elapsed = step;
     owed += elapsed;
-    const int due = static_cast<int>(std::min<double>(std::floor(owed / step), catchUp));
+    // A frame is due when its time has come up to rounding (the step is a float, real time a double).
+    const int due = static_cast<int>(std::min<double>(std::floor(owed / step + 1e-6), catchUp));
     if (due == 0) {
       wait(step - owed);
       continue;

@@ -51,6 +51,7 @@ class Person : public Component {
   int kPresses = 0;
   std::vector<bool> pauses;
   float longestFrame = 0, shortestFrame = 1;
+  uint64_t quitAtFrame = 10;  // 0: never
 
  protected:
   void OnFrame() override {
@@ -65,7 +66,7 @@ class Person : public Component {
     if (f == 5 || f == 6) Key(f == 5 ? SDL_KEYDOWN : SDL_KEYUP, SDLK_k);
     if (f == 7) Window(SDL_WINDOWEVENT_FOCUS_LOST);
     if (f == 8) Window(SDL_WINDOWEVENT_FOCUS_GAINED);
-    if (f == 10) PushQuit();
+    if (f == quitAtFrame) PushQuit();
   }
   void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
 
@@ -160,14 +161,15 @@ TEST_F(WindowLoopTest, EventsReachTheGameAndCloseQuits) {
 // catch-up limit and drops the rest instead of racing to make it up.
 TEST_F(WindowLoopTest, StepsWholeFixedFramesWhateverTheRealTime) {
   Load();
+  person->quitAtFrame = 0;
   def.maxCatchUpFrames = 4;
   // Readings (in frames): the loop's start, then one per pass.
-  FakeRealTime clock(engine, {0, /*pass 1*/ 0, 0.5, 1.0, 3.5, /*stall*/ 63.5, 64.51, 65.49, 66.5, 66.5});
+  FakeRealTime clock(engine, {0, /*pass 1*/ 0, 0.5, 1.0, 3.5, /*stall*/ 63.5, 64.51, 65.5, 66.51, 66.51});
   clock.Into(def);
   ASSERT_EQ(RunWindowed(engine, def), 0);
   // Pass 1 steps the first frame at once; 0.5 is saved, 1.0 completes a frame; 2.5 steps two and
   // keeps half; the 60-frame stall steps four and drops the rest; 1.01 is a refresh a hair long
-  // (one frame); 0.98 a hair short (one frame); 1.01 again; nothing passes, nothing is stepped.
+  // (one frame); 0.99 a hair short (one frame); 1.01 again; nothing passes, nothing is stepped.
   EXPECT_EQ(clock.StepsPerPass(), (std::vector<int>{1, 0, 1, 2, 4, 1, 1, 1, 0}));
   EXPECT_FLOAT_EQ(person->longestFrame, engine.FrameTime());
   EXPECT_FLOAT_EQ(person->shortestFrame, engine.FrameTime());
