@@ -138,11 +138,9 @@ int RunWindowed(Engine& engine, const WindowDef& def, std::string* error) {
   const std::function<double()> realSeconds = def.realSeconds ? def.realSeconds : [&] {
     return static_cast<double>(SDL_GetPerformanceCounter() - origin) / static_cast<double>(frequency);
   };
-  const std::function<void(double)> wait = def.wait            ? def.wait
-                                            : def.realSeconds ? std::function<void(double)>([](double) {})
-                                                              : [](double seconds) {
-                                                                  SDL_Delay(static_cast<Uint32>(seconds * 1000.0));
-                                                                };
+  std::function<void(double)> wait = def.wait;
+  if (!wait && def.realSeconds) wait = [](double) {};  // fake time does not pass by waiting
+  if (!wait) wait = [](double seconds) { SDL_Delay(static_cast<Uint32>(seconds * 1000.0)); };
 
   UiInput uiInput;
   long long frames = 0;
@@ -152,9 +150,6 @@ int RunWindowed(Engine& engine, const WindowDef& def, std::string* error) {
     if (!drawThisFrame) return;
     SDL_GetRendererOutputSize(renderer, &pixelW, &pixelH);
     drawer->Draw(engine, pixelW, pixelH);
-    const bool last = def.maxFrames > 0 && frames + 1 >= def.maxFrames;
-    if (!def.screenshotOnExit.empty() && (last || engine.QuitRequested()))
-      SaveRendererPng(renderer, def.screenshotOnExit, engine);
     SDL_RenderPresent(renderer);
   };
 
@@ -250,9 +245,10 @@ int RunWindowed(Engine& engine, const WindowDef& def, std::string* error) {
       wait(step - owed);
       continue;
     }
-    owed = due == catchUp ? 0 : owed - due * step;  // a stall: the time beyond the catch-up is dropped
+    owed -= due * step;
+    if (owed >= step) owed = 0;  // a stall: the time beyond the catch-up is dropped
     for (int i = 0; i < due && !engine.QuitRequested(); ++i) {
-      drawThisFrame = i == due - 1 || (def.maxFrames > 0 && frames + 1 >= def.maxFrames);
+      drawThisFrame = i == due - 1;
       engine.Step();
       ++frames;
       if (def.maxFrames > 0 && frames >= def.maxFrames) break;
@@ -260,6 +256,13 @@ int RunWindowed(Engine& engine, const WindowDef& def, std::string* error) {
     if (def.maxFrames > 0 && frames >= def.maxFrames) break;
   }
   engine.onRender = nullptr;
+  // However the loop ended (the frame limit, a closed window, the game quitting), the picture
+  // written is the last state, drawn once more and read back before any present.
+  if (!def.screenshotOnExit.empty()) {
+    SDL_GetRendererOutputSize(renderer, &pixelW, &pixelH);
+    drawer->Draw(engine, pixelW, pixelH);
+    SaveRendererPng(renderer, def.screenshotOnExit, engine);
+  }
   // The sound device goes with the window; the engine keeps running silently if used again.
   engine.System<AudioSystem>().SetBackend(nullptr);
   drawer.reset();

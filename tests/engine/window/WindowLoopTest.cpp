@@ -147,7 +147,10 @@ TEST_F(WindowLoopTest, EventsReachTheGameAndCloseQuits) {
   for (int i = 0; i <= 200; ++i) clock.framesAt.push_back(i);  // one frame per pass
   clock.Into(def);
   def.maxFrames = 200;  // a guard: the quit event comes long before
+  def.screenshotOnExit = (std::filesystem::path(::testing::TempDir()) / "window_closed.png").string();
+  std::filesystem::remove(def.screenshotOnExit);
   ASSERT_EQ(RunWindowed(engine, def), 0);
+  EXPECT_TRUE(std::filesystem::exists(def.screenshotOnExit)) << "closing the window still writes the picture";
   EXPECT_TRUE(engine.QuitRequested());
   EXPECT_EQ(engine.FrameCount(), 10u);
   EXPECT_EQ(clicks, 1);
@@ -177,8 +180,8 @@ TEST_F(WindowLoopTest, StepsWholeFixedFramesWhateverTheRealTime) {
   EXPECT_NEAR(clock.waits[0], 0.5 / 60.0, 1e-9);
 }
 
-// --frames counts game frames, not passes of the loop, and the last one is drawn and written.
-TEST_F(WindowLoopTest, MaxFramesStopsMidCatchUpAndTheScreenshotIsTheLastFrame) {
+// --frames counts game frames, not passes of the loop, and stops in the middle of a catch-up.
+TEST_F(WindowLoopTest, MaxFramesStopsMidCatchUpAndWritesTheScreenshot) {
   Load();
   FakeRealTime clock(engine, {0, 0, 5, 10});
   clock.Into(def);
