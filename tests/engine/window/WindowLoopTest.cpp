@@ -219,6 +219,7 @@ TEST_F(WindowLoopTest, LandscapeWindowMapsTheMouseThroughTheLetterbox) {
     }
   };
   clock.Into(def);
+  def.screenshotOnExit = (std::filesystem::path(::testing::TempDir()) / "window_landscape.png").string();
   ASSERT_EQ(RunWindowed(engine, def), 0);
   EXPECT_EQ(clicksBeforeButton, 0) << "a press on the bars";
   EXPECT_EQ(clicks, 1) << "a press on the button's picture";
