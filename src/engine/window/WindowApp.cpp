@@ -87,7 +87,7 @@ int RunWindowed(Engine& engine, const WindowDef& def, std::string* error) {
     if (error)
       *error = why;
     else
-      engine.log().Error(why);
+      engine.log().Error("cannot open a window: " + why);
     return 1;
   };
   bool videoUp = false;
@@ -95,12 +95,12 @@ int RunWindowed(Engine& engine, const WindowDef& def, std::string* error) {
     QuietStderr quiet;
     videoUp = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   }
-  if (!videoUp) return fail("cannot open a window: " + OneLine(SDL_GetError()));
+  if (!videoUp) return fail(OneLine(SDL_GetError()));
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_Window* window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width,
                                         def.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
-    const std::string why = "cannot open a window: " + OneLine(SDL_GetError());
+    const std::string why = "the video driver made none: " + OneLine(SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return fail(why);
   }
@@ -108,7 +108,7 @@ int RunWindowed(Engine& engine, const WindowDef& def, std::string* error) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
-    const std::string why = "cannot draw in the window: " + OneLine(SDL_GetError());
+    const std::string why = "no renderer for it: " + OneLine(SDL_GetError());
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return fail(why);

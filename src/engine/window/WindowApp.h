@@ -37,8 +37,8 @@ bool HasDisplay();
 // headless. The game sees the headless screen (the portrait canvas); the window shows it
 // letterboxed and maps the mouse back through the same fit. Mouse presses go to the UI (the same
 // path as the UI driver), keys to the engine's input, focus loss and minimising pause the
-// application. Returns 0, or 1 when no window could be opened; the reason goes to `error` when
-// given, else to the engine's log.
+// application. Returns 0, or 1 when no window could be opened; the reason (a phrase to follow
+// "cannot open a window: ") goes to `error` when given, else to the engine's log.
 int RunWindowed(Engine& engine, const WindowDef& def = {}, std::string* error = nullptr);
 
 }  // namespace engine::window

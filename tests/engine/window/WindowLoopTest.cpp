@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -223,4 +224,18 @@ TEST_F(WindowLoopTest, LandscapeWindowMapsTheMouseThroughTheLetterbox) {
   ASSERT_EQ(RunWindowed(engine, def), 0);
   EXPECT_EQ(clicksBeforeButton, 0) << "a press on the bars";
   EXPECT_EQ(clicks, 1) << "a press on the button's picture";
+}
+
+// A window that cannot open plays nothing: the reason comes back in one line and no frame runs.
+TEST_F(WindowLoopTest, AWindowThatCannotOpenRunsNoFrame) {
+  Load();
+  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  std::string error;
+  const int code = RunWindowed(engine, def, &error);
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  EXPECT_EQ(code, 1);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  EXPECT_EQ(engine.FrameCount(), 0u);
+  EXPECT_EQ(engine.onRender, nullptr);
 }
