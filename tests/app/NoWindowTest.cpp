@@ -10,6 +10,11 @@
 #ifdef STAGEFRONT_HAS_WINDOW
 #include "engine/window/WindowApp.h"
 
+// SDL's X11 driver, failing to reach a display, leaves libdbus's global state behind: the library
+// keeps it until its own shutdown call, which SDL leaves to the application on purpose.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace {
 
 struct NoDisplay {

@@ -74,10 +74,18 @@ std::string WhyNoWindow() {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
     return "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
   if (SDL_WasInit(SDL_INIT_VIDEO)) return {};
-  QuietStderr quiet;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return "cannot reach the display: " + OneLine(SDL_GetError());
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return {};
+  // SDL as it was found: when nothing of it was up, all of it goes down again, its D-Bus link too.
+  const bool nothingUp = SDL_WasInit(SDL_INIT_EVERYTHING) == 0;
+  std::string why;
+  {
+    QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+      why = "cannot reach the display: " + OneLine(SDL_GetError());
+    else
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  if (nothingUp) SDL_Quit();
+  return why;
 }
 
 bool HasDisplay() { return WhyNoWindow().empty(); }
