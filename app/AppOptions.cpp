@@ -1,6 +1,9 @@
 #include "AppOptions.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
 
 #include "engine/text/Format.h"
 
@@ -13,6 +16,39 @@ bool ParseCount(const std::string& text, int minimum, int& out) {
   return true;
 }
 
+bool Readable(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return false;
+  std::ifstream in(path, std::ios::binary);
+  return static_cast<bool>(in);
+}
+
+// The combinations whose mode would not use one of the options given.
+std::string Conflict(const AppOptions& o, const std::set<std::string>& given) {
+  if (o.autoplay && !o.scriptFile.empty()) return "--script and --autoplay cannot be used together";
+  if (given.count("--runs") && !o.autoplay) return "--runs needs --autoplay";
+  if (o.autoplay && !o.screenshotFile.empty())
+    return "--screenshot has no effect with --autoplay (autoplay draws no frames)";
+  if (!o.scriptFile.empty() && !o.screenshotFile.empty())
+    return "--screenshot has no effect with --script (use the script's screenshot step)";
+  if (!o.scriptFile.empty() && o.frames)
+    return "--frames has no effect with --script (use the script's frames step)";
+  return {};
+}
+
+// Files named by the options, checked before anything starts.
+std::string MissingFile(const AppOptions& o) {
+  if (!o.configFile.empty() && !Readable(o.configFile)) return "cannot read --config file " + o.configFile;
+  if (!o.scriptFile.empty() && !Readable(o.scriptFile)) return "cannot read --script file " + o.scriptFile;
+  if (!o.screenshotFile.empty()) {
+    const std::filesystem::path folder = std::filesystem::path(o.screenshotFile).parent_path();
+    std::error_code ec;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
+      return "no folder " + folder.string() + " for --screenshot file " + o.screenshotFile;
+  }
+  return {};
+}
+
 }  // namespace
 
 AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -22,19 +58,21 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
     result.error = std::move(message);
     return result;
   };
+  std::set<std::string> seen;
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
+    const std::string a = args[i] == "-h" ? "--help" : args[i];
     auto value = [&](std::string& out) {
       if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return false;
       out = args[++i];
       return true;
     };
     std::string v;
+    const bool repeated = !seen.insert(a).second;
     if (a == "--headless") {
       o.headless = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
-    } else if (a == "--help" || a == "-h") {
+    } else if (a == "--help") {
       o.help = true;
     } else if (a == "--save-dir") {
       if (!value(o.saveDir)) return fail("--save-dir needs a folder");
@@ -55,23 +93,31 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
     } else if (a == "--runs") {
       if (!value(v) || !ParseCount(v, 1, o.runs)) return fail("--runs needs a whole number of at least 1");
     } else {
-      return fail("unknown option '" + a + "' (see --help)");
+      return fail("unknown option '" + args[i] + "' (see --help)");
     }
+    // A second value would silently replace the first.
+    if (repeated) return fail(a + " given twice");
   }
+  if (o.help) return result;
+  if (std::string conflict = Conflict(o, seen); !conflict.empty()) return fail(std::move(conflict));
+  if (std::string missing = MissingFile(o); !missing.empty()) return fail(std::move(missing));
   return result;
 }
 
 std::string AppUsage() {
   return "usage: stagefront [options]\n"
-         "  --headless         no window (also when there is no display)\n"
+         "  (no mode option)   play in the game window; fails when no display can be reached\n"
+         "  --headless         no window: run the game for --frames frames (default 300), print a summary\n"
+         "  --autoplay         play whole runs by itself, without a window, as fast as it can\n"
+         "  --runs N           number of runs to autoplay (default 1; --autoplay only)\n"
+         "  --script FILE      drive the screens from a script without a window (click, wait, frames,\n"
+         "                     until, expect, screenshot); not with --autoplay, --frames or --screenshot\n"
          "  --save-dir DIR     folder of the save file (default " + DefaultSaveDir() + ")\n"
          "  --seed N           seed of the random generator (default: drawn)\n"
-         "  --config FILE      settings of the outside services (JSON)\n"
-         "  --frames N         stop after N frames\n"
-         "  --autoplay         play whole runs by itself, as fast as possible when headless\n"
-         "  --runs N           number of runs to autoplay (default 1)\n"
-         "  --screenshot FILE  write a PNG of the last frame\n"
-         "  --script FILE      drive the screens from a script (click, wait, frames, until, expect, screenshot)\n";
+         "  --config FILE      settings of the outside services (JSON); the file must exist\n"
+         "  --frames N         stop after N frames (autoplay: the frame limit of each run)\n"
+         "  --screenshot FILE  write a PNG of the last frame (window and --headless)\n"
+         "  --help             this text\n";
 }
 
 std::string DefaultSaveDir() {

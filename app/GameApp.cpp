@@ -25,6 +25,11 @@
 
 namespace {
 
+// The one line of a window that cannot open: why, and what works instead.
+void PrintNoWindow(const std::string& why) {
+  std::fprintf(stderr, "stagefront: cannot open a window: %s; use --headless to run without one\n", why.c_str());
+}
+
 uint32_t DrawSeed() {
   std::random_device device;
   return device() % 2147483647u;
@@ -60,10 +65,10 @@ GameApp::GameApp(const AppOptions& options) : options_(options) {
 GameApp::~GameApp() = default;
 
 int GameApp::Run() {
-#ifdef STAGEFRONT_HAS_WINDOW
-  if (!options_.headless && engine::window::HasDisplay()) return RunWindow();
-#endif
-  return RunHeadless();
+  if (options_.autoplay) return RunAutoplay(*engine_, options_, stdout);
+  if (!options_.scriptFile.empty()) return RunScript();
+  if (options_.headless) return RunHeadless();
+  return RunWindow();
 }
 
 int GameApp::RunWindow() {
@@ -72,16 +77,18 @@ int GameApp::RunWindow() {
   engine::window::WindowDef def;
   if (options_.frames) def.maxFrames = *options_.frames;
   def.screenshotOnExit = options_.screenshotFile;
-  return engine::window::RunWindowed(*engine_, def);
+  std::string error;
+  const int code = engine::window::RunWindowed(*engine_, def, &error);
+  if (code != 0) PrintNoWindow(error);
+  return code;
 #else
-  return RunHeadless();
+  PrintNoWindow("this build has no window");
+  return 1;
 #endif
 }
 
 int GameApp::RunHeadless() {
-  if (options_.autoplay) return RunAutoplay(*engine_, options_, stdout);
   engine::Engine& e = *engine_;
-  if (!options_.scriptFile.empty()) return RunScript();
   const auto started = std::chrono::steady_clock::now();
   e.LoadSceneNow("LoadScene");
   const int frames = options_.frames.value_or(300);
@@ -137,11 +144,23 @@ int RunStagefront(const std::vector<std::string>& args) {
     std::fputs(AppUsage().c_str(), stdout);
     return 0;
   }
+#ifdef STAGEFRONT_HAS_WINDOW
+  // Before anything loads: a window that cannot open ends the process at once.
+  if (parsed.options.WantsWindow()) {
+    if (const std::string why = engine::window::WhyNoWindow(); !why.empty()) {
+      PrintNoWindow(why);
+      return 1;
+    }
+  }
+#endif
   try {
     GameApp app(parsed.options);
     return app.Run();
   } catch (const engine::DataError& e) {
     std::fprintf(stderr, "stagefront: %s\n", e.what());
+  } catch (const engine::ServiceConfigError& e) {
+    std::fprintf(stderr, "stagefront: --config file %s\n", e.what());
+    return 2;
   } catch (const engine::SaveError& e) {
     std::fprintf(stderr, "stagefront: save file: %s\n", e.what());
   } catch (const std::exception& e) {

@@ -10,14 +10,16 @@
 class GameApp {
  public:
   // Throws engine::DataError on a broken data file and engine::SaveError when the save cannot be
-  // opened; main() turns both into one line and exit code 1.
+  // opened (RunStagefront turns both into one line and exit code 1), engine::ServiceConfigError on a
+  // malformed --config file (one line, exit code 2, as for any bad option).
   explicit GameApp(const AppOptions& options);
   ~GameApp();
 
   engine::Engine& Engine() { return *engine_; }
   const AppOptions& Options() const { return options_; }
 
-  // Runs the mode the options ask for; returns the process exit code.
+  // Runs the mode the options ask for: autoplay, a script, headless frames or the window (which
+  // fails with one line when it cannot open). Returns the process exit code.
   int Run();
 
  private:

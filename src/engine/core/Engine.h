@@ -102,6 +102,7 @@ class Engine {
 
   // ---- frame loop ----
   void Step();                      // one frame of the fixed frame time
+  float FrameTime() const { return def_.frameTime; }
   void Step(float realDeltaTime);   // one frame of a measured real frame time
   void StepFrames(int frames);
   void StepSeconds(float realSeconds);

@@ -85,8 +85,12 @@ void Painter::Sliced(const SpriteTexture& sprite, ScreenRect rect, Color tint, f
     sy[1] = std::floor(th * 0.5f);
     sy[2] = sy[1] + 1;
   }
-  const float dx[4] = {rect.x, rect.x + dl, rect.x + rect.w - dr, rect.x + rect.w};
-  const float dy[4] = {rect.y, rect.y + dt, rect.y + rect.h - db, rect.y + rect.h};
+  // Whole-pixel edges shared by neighbouring pieces: fractional ones are rounded apart by the
+  // renderer and leave seams (a pixel gap or overlap) across scaled panels and buttons.
+  const float dx[4] = {std::round(rect.x), std::round(rect.x + dl), std::round(rect.x + rect.w - dr),
+                       std::round(rect.x + rect.w)};
+  const float dy[4] = {std::round(rect.y), std::round(rect.y + dt), std::round(rect.y + rect.h - db),
+                       std::round(rect.y + rect.h)};
   Tint(sprite.texture, tint);
   SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
   for (int j = 0; j < 3; ++j)

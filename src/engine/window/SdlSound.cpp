@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+
+#include "engine/window/QuietStderr.h"
 
 namespace engine::window {
 
@@ -21,30 +24,33 @@ SdlSound::~SdlSound() {
 
 bool SdlSound::Open() {
   if (open_) return true;
-  if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    ownsAudio_ = true;
-  }
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  QuietStderr quiet;
+  auto fail = [this](const char* what) {
+    openError_ = std::string(what) + ": " + SDL_GetError();
     if (ownsAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     ownsAudio_ = false;
     return false;
+  };
+  if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail("no audio driver");
+    ownsAudio_ = true;
   }
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return fail("cannot open the audio device");
   int freq = 0, chans = 0;
   Uint16 format = 0;
   Mix_QuerySpec(&freq, &format, &chans);
   if (format != AUDIO_S16SYS || chans != 2) {
     // We build chunks in that format; a device that refused it is not used.
     Mix_CloseAudio();
-    if (ownsAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    ownsAudio_ = false;
-    return false;
+    SDL_SetError("the device offers no 16-bit stereo");
+    return fail("cannot use the audio device");
   }
   rate_ = freq;
   Mix_AllocateChannels(channels_);
   channelChunks_.assign(static_cast<size_t>(channels_), nullptr);
   channelVoice_.assign(static_cast<size_t>(channels_), 0);
   open_ = true;
+  openError_.clear();
   return true;
 }
 

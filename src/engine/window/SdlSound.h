@@ -21,9 +21,12 @@ class SdlSound {
   SdlSound(const SdlSound&) = delete;
   SdlSound& operator=(const SdlSound&) = delete;
 
-  // Opens the audio device (any driver, "dummy" included). False if no device could be opened.
+  // Opens the audio device (any driver, "dummy" included). False if no device could be opened; the
+  // reason is then in OpenError(). The sound libraries' own complaints while probing are kept off
+  // standard error: a machine without a sound card gets the caller's one line, not pages.
   bool Open();
   bool IsOpen() const { return open_; }
+  const std::string& OpenError() const { return openError_; }
   int SampleRate() const { return rate_; }
 
   // Starts (or restarts) the voice `voice` with a clip; `seconds` > 0 fixes the clip's length.
@@ -51,6 +54,7 @@ class SdlSound {
   void ApplyVolume(const Voice& v);
 
   bool open_ = false;
+  std::string openError_;
   bool ownsAudio_ = false;
   int rate_ = 44100;
   int channels_ = 32;

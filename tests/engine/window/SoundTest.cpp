@@ -2,14 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
 #include "engine/window/SdlAudioBackend.h"
 #include "engine/window/SoundSynth.h"
+#include "engine/window/WindowApp.h"
 
 using namespace engine;
 using namespace engine::window;
@@ -140,4 +145,34 @@ TEST_F(SdlAudioTest, MixerParametersMuteMusicAndEffectsApart) {
   // A new play on a muted group starts silent.
   music.Play();
   EXPECT_EQ(backend->Sound().ChannelVolume(Voice(music)), 0);
+}
+
+// Without a sound device the window plays silently after one warning line of its own; the sound
+// libraries' complaints while probing (ALSA prints pages of them) never reach standard error.
+TEST(NoSoundDeviceTest, OneWarningLineAndNothingElseOnStandardError) {
+  for (const char* driver : {"no-such-driver", "alsa", "pulseaudio"}) {
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    Engine engine;
+    std::vector<std::string> warnings, errors;
+    engine.log().sink = [&](const Log::Line& line) {
+      if (line.level == Log::Level::Warning) warnings.push_back(line.text);
+      if (line.level == Log::Level::Error) errors.push_back(line.text);
+    };
+    window::WindowDef def;
+    def.maxFrames = 2;
+    double now = 0;
+    def.realSeconds = [&] { return now += 1.0 / 60.0; };
+    ::testing::internal::CaptureStderr();
+    const int code = window::RunWindowed(engine, def);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_EQ(code, 0) << driver;
+    EXPECT_EQ(err, "") << driver;
+    EXPECT_TRUE(errors.empty()) << driver;
+    if (warnings.empty()) continue;  // this machine has that device after all
+    ASSERT_EQ(warnings.size(), 1u) << driver;
+    EXPECT_EQ(warnings[0].rfind("no sound device (", 0), 0u) << warnings[0];
+    EXPECT_NE(warnings[0].find("); playing silently"), std::string::npos) << warnings[0];
+    EXPECT_EQ(warnings[0].find('\n'), std::string::npos) << warnings[0];
+  }
 }
