@@ -9,6 +9,7 @@
 #include "home/InterimHomeScene.h"
 #include "hud/RunEndScene.h"
 #include "profile/ProfileRoot.h"
+#include "progression/ResearchDataLoader.h"
 #include "progression/UpgradeDataLoader.h"
 
 void LoadGameData(engine::Engine& engine) {
@@ -18,6 +19,7 @@ void LoadGameData(engine::Engine& engine) {
     throw engine::DataError(std::string("data/stages.json: /stageTables: expected a table with stageID \"") +
                             kMainStageTableID + "\"");
   LoadUpgradeData(engine.assets(), dir);
+  LoadResearchData(engine.assets(), dir);  // after the upgrades: research names their tiers
   LoadSoundLibrary(engine.assets(), engine::DataFile::Load(dir, "sounds.json"));
 }
 
