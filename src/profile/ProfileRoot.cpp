@@ -2,12 +2,14 @@
 
 #include "battle/SOStageData.h"
 #include "core/GameEvent.h"
+#include "core/SharedFrameScene.h"
 #include "profile/FinishedRunRecord.h"
 #include "profile/LoadScene.h"
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
 #include "profile/PlayerSettingsManager.h"
 #include "profile/PlayerTrackedStats.h"
+#include "progression/PlayerResearchManager.h"
 #include "progression/PlayerUpgradesManager.h"
 
 engine::GameObject& BuildProfileRoot(engine::Scene& scene) {
@@ -24,7 +26,10 @@ engine::GameObject& BuildProfileRoot(engine::Scene& scene) {
   tracked.stageData = scene.GetEngine().assets().Find<SOStageData>(kMainStageTableID);
   player.playerTrackedStats = &tracked;
 
-  // 3. Research goes here (PlayerResearchManager): the upgrade records read research levels.
+  // 3. Research: it loads every research level, which the upgrade records' first prices read.
+  root.AddComponent<PlayerResearchManager>(PlayerResearchManager::Def{
+      scene.GetEngine().assets().Find<SOResearchDatabase>(SOResearchDatabase::kAssetId),
+      GameEvent::Get(scene.GetEngine(), "onResearchAssigned"), GameEvent::Get(scene.GetEngine(), kMessageShowEvent)});
 
   // 4. The other managers go here, in any order: currency, upgrades, cards, skins, quests,
   //    dungeons, boss challenge, battle goals. Set their references on `player` as above.
