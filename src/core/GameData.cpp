@@ -10,6 +10,7 @@
 #include "hud/RunEndScene.h"
 #include "profile/ProfileRoot.h"
 #include "progression/UpgradeDataLoader.h"
+#include "ultra/UltraWeaponDataLoader.h"
 
 void LoadGameData(engine::Engine& engine) {
   const std::string dir = engine::DataDirectory();
@@ -18,6 +19,7 @@ void LoadGameData(engine::Engine& engine) {
     throw engine::DataError(std::string("data/stages.json: /stageTables: expected a table with stageID \"") +
                             kMainStageTableID + "\"");
   LoadUpgradeData(engine.assets(), dir);
+  LoadUltraWeaponData(engine.assets(), dir);
   LoadSoundLibrary(engine.assets(), engine::DataFile::Load(dir, "sounds.json"));
 }
 
