@@ -54,7 +54,7 @@ class PlayerUpgradesManager : public engine::Component {
 
   // Response: an SOUltraWeaponData is unlocked for free (levels {1, 1, 1}), the dictionary saved and
   // onUltraWeaponUnlocked fired. Anything else, an id the database lacks or one already unlocked
-  // changes nothing.
+  // changes nothing. A player's unlock goes through PurchaseUltraWeaponUnlock instead.
   void UnlockUltraWeapon(const engine::Box& data);
 
   enum class UltraUnlockResult { Unlocked, UnknownWeapon, AlreadyUnlocked, NoPrice, NoWallet, CannotAfford };

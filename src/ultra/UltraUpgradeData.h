@@ -26,7 +26,7 @@ class UltraUpgradeData : public engine::Boxable {
     connectedUltraWeaponData = std::move(ultraWeaponData);
   }
   // One level up on stat 0, 1 or 2 (any other index does nothing), then the three levels are saved.
-  // The caller tests and charges the cores.
+  // Charges nothing: PlayerUpgradesManager::PurchaseUltraUpgradeLevel tests and takes the cores.
   void LevelUpgrade(int upgradeIndex);
   // The levels from upgradeID + "-upgrade-levels"; {1, 1, 1} when the key is missing (not written).
   void LoadUpgradeLevels();

@@ -123,6 +123,10 @@ std::vector<std::string> CheckUltraWeaponRules(const SOUltraWeaponDatabase& data
       if (chance.upgradeDisplayType != UpgradeDisplayType::Percentage)
         problem(who + " chance is a fraction of 1 and must be shown as Percentage");
     }
+    // Hops are the whole part of the third value.
+    if (weapon->gameplayPrefab == "ChainLightningMinionUltraWeapon" && weapon->upgradeWeaponUpgrades.size() >= 3 &&
+        weapon->upgradeWeaponUpgrades[2].GetValueAtLevel(1) < 1.0f)
+      problem(who + " makes no hop at level 1; its third value needs a whole part of 1 or more");
   }
   for (const auto& [id, count] : idCount)
     if (count > 1) problem("ultra weapon id " + id + " appears " + std::to_string(count) + " times");

@@ -132,6 +132,12 @@ TEST(UltraWeaponDataTest, TheRulesCatchDataThatBreaksARunOrTheScreens) {
          w.upgradeWeaponUpgrades[0].upgradeValueIncreasePerLvl = 0.05f;
        },
        "chance passes 1"},
+      {"no hop", [](auto& w) {
+         w.gameplayPrefab = "ChainLightningMinionUltraWeapon";
+         w.upgradeWeaponUpgrades[2].upgradeBaseValue = 0.0f;
+         w.upgradeWeaponUpgrades[2].upgradeValueIncreasePerLvl = 0.7f;
+       },
+       "no hop at level 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

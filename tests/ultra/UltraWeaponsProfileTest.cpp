@@ -5,6 +5,7 @@
 
 #include "../profile/ProfileTestSupport.h"
 #include "core/EventWiring.h"
+#include "core/GameData.h"
 #include "engine/platform/Random.h"
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
@@ -390,6 +391,21 @@ TEST(UltraWeaponsProfileTest, ABrokenStoredDictionaryLoadsAsNothingUnlocked) {
   UltraLaunch game({.weapons = 3, .before = plant});
   EXPECT_TRUE(game.Upgrades().unlockedUltraData.empty());
   EXPECT_EQ(game.Upgrades().GetThreeLockedUltraWeapons().size(), 2u);
+}
+
+// The game's own start: the data loader registers the weapons and the profile root hands them and
+// the named unlock event to the manager.
+TEST(UltraWeaponsProfileTest, TheGamesStartGivesTheProfileTheShippedWeaponsAndTheUnlockEvent) {
+  engine::Engine engine;
+  LoadGameData(engine);
+  RegisterGameScenes(engine);
+  engine.LoadSceneNow("LoadScene");
+  PlayerUpgradesManager* upgrades = PlayerUpgradesManager::OfProfile();
+  ASSERT_NE(upgrades, nullptr);
+  EXPECT_EQ(upgrades->ultraWeaponDatabase, engine.assets().Find<SOUltraWeaponDatabase>(SOUltraWeaponDatabase::kAssetId));
+  ASSERT_NE(upgrades->ultraWeaponDatabase, nullptr);
+  EXPECT_EQ(upgrades->ultraWeaponDatabase->allUltraWeapons.size(), UltraWeaponKinds().size());
+  EXPECT_EQ(upgrades->onUltraWeaponUnlocked, GameEvent::Get(engine, "onUltraWeaponUnlocked"));
 }
 
 }  // namespace
