@@ -8,12 +8,15 @@
 #include "hud/HudModule.h"
 #include "profile/ProfileModule.h"
 #include "progression/ProgressionModule.h"
+#include "ultra/UltraModule.h"
 #include "workshop/WorkshopModule.h"
 
 void RegisterGameModules(engine::Engine& engine) {
-  // Data loads in this order: stages, upgrades, sounds. A new subsystem adds its line here.
+  // Data loads in this order: stages, upgrades, research, ultra weapons, sounds. A new subsystem adds
+  // its line here.
   RegisterBattleModule(engine);
   RegisterProgressionModule(engine);
+  RegisterUltraModule(engine);
   RegisterCoreModule(engine);
   RegisterProfileModule(engine);
   RegisterHudModule(engine);

@@ -39,8 +39,10 @@ engine::GameObject& BuildProfileRoot(engine::Scene& scene) {
   wallet.onGemsRewarded = GameEvent::Get(engine, "onGemsRewarded");
   wallet.onCoresRewarded = GameEvent::Get(engine, "onCoresRewarded");
   player.playerCurrencyManager = &wallet;
-  auto& upgrades = root.AddComponent<PlayerUpgradesManager>(
-      PlayerUpgradesManager::Def{scene.GetEngine().assets().Find<SOUpgradeDatabase>(SOUpgradeDatabase::kAssetId)});
+  auto& upgrades = root.AddComponent<PlayerUpgradesManager>(PlayerUpgradesManager::Def{
+      .upgradeDatabase = engine.assets().Find<SOUpgradeDatabase>(SOUpgradeDatabase::kAssetId),
+      .ultraWeaponDatabase = engine.assets().Find<SOUltraWeaponDatabase>(SOUltraWeaponDatabase::kAssetId),
+      .onUltraWeaponUnlocked = GameEvent::Get(engine, "onUltraWeaponUnlocked")});
   player.playerUpgradesManager = &upgrades;
   // After the progress record and the wallet: a run result the last launch left unrecorded.
   root.AddComponent<PlayerFinishedRunRecorder>();

@@ -10,7 +10,11 @@ PlayerUpgradesManager* PlayerUpgradesManager::OfProfile() {
   return profile ? profile->playerUpgradesManager.Get() : nullptr;
 }
 
-void PlayerUpgradesManager::OnCreate() { BuildRecords(); }
+void PlayerUpgradesManager::OnCreate() {
+  BuildRecords();
+  // Last: the ultra weapons (PlayerUpgradesManagerUltra.cpp).
+  LoadUltraWeapons();
+}
 
 void PlayerUpgradesManager::BuildRecords() {
   if (!upgradeDatabase) upgradeDatabase = SOUpgradeDatabase::Loaded();

@@ -1,0 +1,13 @@
+#include "ultra/UltraModule.h"
+
+#include "core/GameEvent.h"
+#include "engine/data/DataLoaders.h"
+#include "ultra/UltraWeaponDataLoader.h"
+
+void RegisterUltraModule(engine::Engine& engine) {
+  GameEvent::Declare(engine, {"onUltraWeaponUnlocked"});
+  engine::DataLoaders::Of(engine).Add({.kind = "ultra weapons",
+                                       .load = [](engine::AssetRegistry& assets, const std::string& dir) {
+                                         LoadUltraWeaponData(assets, dir);
+                                       }});
+}
