@@ -34,6 +34,8 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--save-dir") {
@@ -71,7 +73,8 @@ std::string AppUsage() {
          "  --autoplay         play whole runs by itself, as fast as possible when headless\n"
          "  --runs N           number of runs to autoplay (default 1)\n"
          "  --screenshot FILE  write a PNG of the last frame\n"
-         "  --script FILE      drive the screens from a script (click, wait, frames, until, expect, screenshot)\n";
+         "  --script FILE      drive the screens from a script (click, wait, frames, until, expect, screenshot)\n"
+         "  --verbose          also the debug and info log lines on stderr (default: warnings and errors)\n";
 }
 
 std::string DefaultSaveDir() {

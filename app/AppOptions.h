@@ -16,6 +16,7 @@ struct AppOptions {
   std::string screenshotFile;
   std::string scriptFile;
   bool help = false;
+  bool verbose = false;  // every log line on stderr, not only warnings and errors
 };
 
 struct AppOptionsResult {

@@ -37,7 +37,7 @@ GameApp::GameApp(const AppOptions& options) : options_(options) {
   engine_ = std::make_unique<engine::Engine>(def);
   engine::Engine& e = *engine_;
   // Log lines go to stderr, so stdout carries only what a mode prints on purpose.
-  e.log().sink = engine::Log::StderrSink();
+  e.log().sink = engine::Log::StderrSink(options.verbose ? engine::Log::Level::Debug : engine::Log::Level::Warning);
   e.SetClock(std::make_shared<engine::SystemClock>());
 
   // Autoplay leaves the player's own save alone unless a folder is named.
