@@ -140,7 +140,7 @@ int RunStagefront(const std::vector<std::string>& args) {
   } catch (const engine::DataError& e) {
     std::fprintf(stderr, "stagefront: %s\n", e.what());
   } catch (const engine::SaveError& e) {
-    std::fprintf(stderr, "stagefront: save file: %s\n", e.what());
+    std::fprintf(stderr, "stagefront: %s\n", e.what());  // the message begins "save: "
   } catch (const std::exception& e) {
     std::fprintf(stderr, "stagefront: %s\n", e.what());
   }
