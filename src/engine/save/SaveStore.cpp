@@ -12,7 +12,15 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
-std::string Quoted(std::string_view key) { return "'" + std::string(key) + "'"; }
+// Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string(key).
+std::string Quoted(std::string_view key) {
+  std::string out;
+  out.reserve(key.size() + 2);
+  out += '\'';
+  out += key;
+  out += '\'';
+  return out;
+}
 
 // Moves a foreign save file (and its journal files) to the first free "save.db.corrupt-<n>".
 fs::path MoveAside(const fs::path& file) {

@@ -15,7 +15,15 @@ bool MeansForeign(int code) {
 
 const char* Text(std::string_view s) { return s.data() ? s.data() : ""; }
 
-std::string Quoted(std::string_view key) { return "'" + std::string(key) + "'"; }
+// Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string(key).
+std::string Quoted(std::string_view key) {
+  std::string out;
+  out.reserve(key.size() + 2);
+  out += '\'';
+  out += key;
+  out += '\'';
+  return out;
+}
 
 }  // namespace
 
