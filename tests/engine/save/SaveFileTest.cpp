@@ -148,6 +148,31 @@ TEST(SaveFileTest, ForeignFileIsMovedAsideAndAFreshStoreStarts) {
   EXPECT_FALSE(fs::exists(dir.File("save.db.corrupt-3"))) << "a good save is never moved aside";
 }
 
+// Enough saves for the checkpoint thread to copy the WAL back while the writes go on: nothing is
+// lost or damaged, whether the store is closed mid-checkpoint or a reader watches meanwhile.
+TEST(SaveFileTest, SavesKeepLandingWhileCheckpointsRunBesideThem) {
+  TempDir dir;
+  constexpr int kKeys = 400;
+  constexpr int kRounds = 12;  // well past one checkpoint's worth of WAL pages
+  {
+    auto store = SaveStore::OpenFile(dir.Path());
+    RawDb reader(dir.File("save.db"));
+    for (int round = 0; round < kRounds; ++round) {
+      {
+        SaveStore::Batch batch(*store);
+        for (int k = 0; k < kKeys; k += 2) store->Save("key-" + std::to_string(k), round);
+      }
+      for (int k = 1; k < kKeys; k += 2) store->Save("key-" + std::to_string(k), round);
+      EXPECT_EQ(reader.Text("SELECT count(*) FROM kv WHERE value = '" + std::to_string(round) + "'"),
+                std::to_string(kKeys));
+    }
+  }
+  RawDb raw(dir.File("save.db"));
+  EXPECT_EQ(raw.Text("PRAGMA integrity_check"), "ok");
+  auto store = SaveStore::OpenFile(dir.Path());
+  for (int k = 0; k < kKeys; ++k) EXPECT_EQ(store->Load("key-" + std::to_string(k), -1), kRounds - 1) << k;
+}
+
 TEST(SaveFileTest, FolderThatCannotBeCreatedThrows) {
   TempDir dir;
   WriteFile(dir.File("plain-file"), "x");
