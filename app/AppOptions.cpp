@@ -72,7 +72,9 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
-    } else if (a == "--help") {
+    } else if (a == "--verbose") {
+      o.verbose = true;
+    } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--save-dir") {
       if (!value(o.saveDir)) return fail("--save-dir needs a folder");
@@ -110,13 +112,15 @@ std::string AppUsage() {
          "  --headless         no window: run the game for --frames frames (default 300), print a summary\n"
          "  --autoplay         play whole runs by itself, without a window, as fast as it can\n"
          "  --runs N           number of runs to autoplay (default 1; --autoplay only)\n"
-         "  --script FILE      drive the screens from a script without a window (click, wait, frames,\n"
-         "                     until, expect, screenshot); not with --autoplay, --frames or --screenshot\n"
+         "  --script FILE      drive the screens from a script without a window (click, scroll, scrollto,\n"
+         "                     wait, frames, until, expect, screenshot; set and scene before the first\n"
+         "                     frame); not with --autoplay, --frames or --screenshot\n"
          "  --save-dir DIR     folder of the save file (default " + DefaultSaveDir() + ")\n"
          "  --seed N           seed of the random generator (default: drawn)\n"
          "  --config FILE      settings of the outside services (JSON); the file must exist\n"
          "  --frames N         stop after N frames (autoplay: the frame limit of each run)\n"
          "  --screenshot FILE  write a PNG of the last frame (window and --headless)\n"
+         "  --verbose          also the debug and info log lines on stderr (default: warnings and errors)\n"
          "  --help             this text\n";
 }
 

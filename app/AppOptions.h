@@ -16,6 +16,7 @@ struct AppOptions {
   std::string screenshotFile;
   std::string scriptFile;
   bool help = false;
+  bool verbose = false;  // every log line on stderr, not only warnings and errors
 
   // True when the options ask for the game window: playing by hand. Autoplay and scripts run
   // without one.

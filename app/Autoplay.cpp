@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cinttypes>
+#include <filesystem>
 #include <utility>
 
 #include "battle/CharacterDefense.h"
@@ -11,6 +12,7 @@
 #include "hud/RunEndScene.h"
 #include "engine/save/SaveStore.h"
 #include "engine/ui/UIDriver.h"
+#include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
 
 namespace {
@@ -44,8 +46,8 @@ int Autoplay::Run() {
   int failures = 0;
   for (int run = 1; run <= settings_.runs; ++run) {
     AutoplayRun result = PlayRun(run);
-    std::fprintf(out_, "run %d stage %d time %.2f %s\n", result.run, result.stage, result.time,
-                 result.towerFell ? "fallen" : "frame limit");
+    std::fprintf(out_, "run %d stage %d time %.2f enemies %d %s\n", result.run, result.stage, result.time,
+                 result.enemiesFallen, result.towerFell ? "fallen" : "frame limit");
     std::fprintf(out_, "speed run %d: %" PRId64 " frames in %.3f s, %.0fx real time\n", result.run, result.frames,
                  result.wallSeconds, result.wallSeconds > 0 ? result.time / result.wallSeconds : 0.0);
     std::fprintf(out_, "speed run %d: early stages 1-%d %.0fx real time; late stages %d-%d %.0fx real time (%.1f enemies alive)\n",
@@ -55,7 +57,25 @@ int Autoplay::Run() {
     if (!result.towerFell) ++failures;
     runs_.push_back(result);
   }
+  PrintSummary();
   return failures == 0 ? 0 : 1;
+}
+
+void Autoplay::PrintSummary() {
+  const PlayerManager* profile = PlayerManager::instance.Get();
+  const PlayerCurrencyManager* wallet = profile ? profile->playerCurrencyManager.Get() : nullptr;
+  if (wallet) std::fprintf(out_, "wallet rubies %d gems %d cores %d\n", wallet->rubies, wallet->gems, wallet->cores);
+  std::fprintf(out_, "save %s\n", settings_.savePath.empty() ? "in memory" : settings_.savePath.c_str());
+  std::fflush(out_);
+}
+
+void Autoplay::WatchSpawner() {
+  EnemySpawner* spawner = EnemySpawner::instance.Get();
+  if (!spawner || spawner->Id() == watchedSpawner_) return;
+  watchedSpawner_ = spawner->Id();
+  spawner->onEnemyReleased.AddFn(spawner, [fallen = fallen_](Enemy* enemy) {
+    if (enemy && enemy->isDead) ++*fallen;
+  });
 }
 
 AutoplayRun Autoplay::PlayRun(int run) {
@@ -63,6 +83,8 @@ AutoplayRun Autoplay::PlayRun(int run) {
   // the run (a player who has finished no run is sent to the first tutorial on the way).
   StartRunFromHome();
   const double start = engine_.time().time();
+  *fallen_ = 0;
+  WatchSpawner();
 
   AutoplayRun result;
   result.run = run;
@@ -74,6 +96,7 @@ AutoplayRun Autoplay::PlayRun(int run) {
   int64_t frame = 0;
   for (; frame < settings_.maxFramesPerRun; ++frame) {
     engine_.Step();
+    WatchSpawner();
     const Clock::time_point now = Clock::now();
     const GameplayManager* controller = GameplayManager::instance.Get();
     const int stage = controller ? controller->stageNum() : 0;
@@ -91,7 +114,7 @@ AutoplayRun Autoplay::PlayRun(int run) {
       line.run = run;
       line.stage = s;
       line.time = engine_.time().time() - start;
-      line.enemies = LiveEnemies();
+      line.enemies = *fallen_;
       if (const CharacterDefense* tower = CharacterDefense::instance.Get()) {
         line.towerHP = tower->currHP;
         line.towerMaxHP = tower->MaxHP();
@@ -113,6 +136,7 @@ AutoplayRun Autoplay::PlayRun(int run) {
   result.time = engine_.time().time() - start;
   result.stage = shownStage;
   result.towerFell = fell;
+  result.enemiesFallen = *fallen_;
   // The death announcement opened the game-over screen, which recorded and paid the run.
   if (fell) LeaveThroughGameOver();
 
@@ -168,6 +192,8 @@ int RunAutoplay(engine::Engine& engine, const AppOptions& options, std::FILE* ou
   AutoplaySettings settings;
   settings.runs = options.runs;
   if (options.frames) settings.maxFramesPerRun = *options.frames;
+  if (!options.saveDir.empty())
+    settings.savePath = (std::filesystem::path(options.saveDir) / engine::SaveStore::kFileName).string();
   Autoplay autoplay(engine, settings, out);
   return autoplay.Run();
 }

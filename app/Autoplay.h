@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "AppOptions.h"
@@ -12,21 +14,25 @@
 // button (through the loading scene; a player who has finished no run lands in the first
 // tutorial), the battle playing on its own until the tower falls and its death is announced, the
 // game-over screen recording the run and paying its rubies, and its Home button. Reported:
-//   stage N time T enemies E tower HP/MAX coins C     once per stage, when it is announced
-//   run N stage S time T fallen|frame limit           once per run
+//   stage N time T enemies E tower HP/MAX coins C     once per stage, when it is announced; E is the
+//                                                      enemies that fell in the run so far
+//   run N stage S time T enemies E fallen|frame limit once per run
 //   speed ...                                          wall-clock figures (the only lines that vary)
+//   wallet rubies R gems G cores C                     once, after the last run
+//   save PATH                                          once: the save file, or "in memory"
 // With one seed and a fresh profile every `stage` and `run` line is the same from one invocation
 // to the next.
 struct AutoplaySettings {
   int runs = 1;
   int64_t maxFramesPerRun = 60LL * 60 * 60 * 2;  // two hours of game time
+  std::string savePath;                            // for the summary; empty: the save is in memory
 };
 
 struct AutoplayStage {
   int run = 0;
   int stage = 0;
   double time = 0;  // scaled seconds since the run's scene opened
-  int enemies = 0;  // alive at the announcement
+  int enemies = 0;  // fallen in this run before the announcement
   float towerHP = 0, towerMaxHP = 0;
   float coins = 0;
 };
@@ -36,6 +42,7 @@ struct AutoplayRun {
   int stage = 0;
   double time = 0;
   bool towerFell = false;
+  int enemiesFallen = 0;
   int64_t frames = 0;
   double wallSeconds = 0;
   // Wall-clock speed (game seconds per real second) over the first stages and the last ones.
@@ -63,6 +70,9 @@ class Autoplay {
   // Presses the game-over screen's Home button and waits for the home screen.
   void LeaveThroughGameOver();
   void PrintStage(const AutoplayStage& stage);
+  void PrintSummary();
+  // Counts the deaths of the current battle's enemies into fallen_ (subscribes once per spawner).
+  void WatchSpawner();
 
   static constexpr const char* kHomeStartButton = "HomeCanvas/StartBtn";
   static constexpr const char* kGameOverHomeButton = "GameOverCanvas/GameOver/Panel/HomeBtn";
@@ -72,6 +82,9 @@ class Autoplay {
   AutoplaySettings settings_;
   std::FILE* out_;
   std::vector<AutoplayRun> runs_;
+  // Shared with the spawner's callback, which may outlive this object.
+  std::shared_ptr<int> fallen_ = std::make_shared<int>(0);
+  engine::ObjectId watchedSpawner_{};
 };
 
 // The --autoplay mode: a fresh in-memory profile unless --save-dir names a folder, --runs runs,

@@ -43,7 +43,7 @@ GameApp::GameApp(const AppOptions& options) : options_(options) {
   engine_ = std::make_unique<engine::Engine>(def);
   engine::Engine& e = *engine_;
   // Log lines go to stderr, so stdout carries only what a mode prints on purpose.
-  e.log().sink = engine::Log::StderrSink();
+  e.log().sink = engine::Log::StderrSink(options.verbose ? engine::Log::Level::Debug : engine::Log::Level::Warning);
   e.SetClock(std::make_shared<engine::SystemClock>());
 
   // Autoplay leaves the player's own save alone unless a folder is named.
@@ -162,7 +162,7 @@ int RunStagefront(const std::vector<std::string>& args) {
     std::fprintf(stderr, "stagefront: --config file %s\n", e.what());
     return 2;
   } catch (const engine::SaveError& e) {
-    std::fprintf(stderr, "stagefront: save file: %s\n", e.what());
+    std::fprintf(stderr, "stagefront: %s\n", e.what());  // the message begins "save: "
   } catch (const std::exception& e) {
     std::fprintf(stderr, "stagefront: %s\n", e.what());
   }

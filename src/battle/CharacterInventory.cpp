@@ -27,13 +27,13 @@ void CharacterInventory::OnCreate() {
 
   const PlayerManager* profile = PlayerManager::instance.Get();
   if (profile && profile->isLoadingRun) {
-    engine::Log::Print("PlayerManager Is Loading Run");
+    engine::Log::PrintDebug("PlayerManager Is Loading Run");
     engine::SaveStore& store = GetEngine().save();
     // Coins never saved fall back to the starting value itself, not its whole part.
     playerCoins = store.Load(kMidRunCoinsKey, StartingCoinValue());
     playerRubies = store.Load(kMidRunRubiesKey, 0.0f);
   } else {
-    engine::Log::Print("PlayerManager Is Not Loading Run");
+    engine::Log::PrintDebug("PlayerManager Is Not Loading Run");
     playerCoins = static_cast<float>(engine::TruncToInt(StartingCoinValue()));
   }
 }

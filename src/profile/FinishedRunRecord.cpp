@@ -43,6 +43,6 @@ void PlayerFinishedRunRecorder::OnCreate() {
   if (!profile || &profile->gameObject() != &gameObject()) return;
   const std::optional<FinishedRunResult> result = LoadFinishedRun(GetEngine().save());
   if (!result) return;
-  engine::Log::Print("Recording the run that ended at stage " + std::to_string(result->stage));
+  engine::Log::PrintDebug("Recording the run that ended at stage " + std::to_string(result->stage));
   RecordFinishedRun(*profile, *result);
 }

@@ -1,11 +1,12 @@
 #include "progression/UpgradeDataLoader.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <set>
+#include <string>
 
-#include "engine/platform/Log.h"
 
 namespace {
 
@@ -21,9 +22,27 @@ const ColumnInfo kColumns[] = {
     {"allUtilityUpgradeTiers", "UTIL", &SOUpgradeDatabase::allUtilityUpgradeTiers},
 };
 
+std::string Quoted(const std::string& text) { return nlohmann::ordered_json(text).dump(); }
+
+// Shortest text that reads back as the same float ("0.9", not "0.900000").
+std::string Number(float value) {
+  if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+// Until research data is read, a link is checked by the research id form: the token of the list
+// the research stands in.
+bool HasResearchIdForm(const std::string& id) {
+  for (const char* token : {"MAIN", "OFF", "DEF", "UTIL"})
+    if (id.find(token) != std::string::npos) return true;
+  return false;
+}
+
 std::shared_ptr<SOResearch> ResearchLink(engine::AssetRegistry& assets, const engine::DataNode& node) {
   const std::string id = node.String();
-  if (id.empty()) node.Fail("a research id");
+  if (!HasResearchIdForm(id)) node.Fail("a research id (one containing \"MAIN\", \"OFF\", \"DEF\" or \"UTIL\")");
   auto research = assets.GetOrCreate<SOResearch>(id);
   if (research->researchID.empty()) research->researchID = id;
   return research;
@@ -77,12 +96,18 @@ std::shared_ptr<SOUpgradeDatabase> LoadUpgradeData(engine::AssetRegistry& assets
       tiers.push_back(tier);
     }
   }
+  // A data set that breaks a rule stops here: one line, the first problem, with how many follow.
+  const std::vector<std::string> problems = CheckUpgradeRules(*database);
+  if (!problems.empty()) {
+    std::string line = "data/" + file.Name() + ": " + problems.front();
+    if (problems.size() > 1) line += " (and " + std::to_string(problems.size() - 1) + " more problems)";
+    throw engine::DataError(line);
+  }
   // Register only once the whole file has read cleanly.
   for (const auto& upgrade : upgrades) assets.Add(upgrade);
   for (const ColumnInfo& column : kColumns)
     for (const auto& tier : (*database).*column.tiers) assets.Add(tier);
   assets.Add(database);
-  for (const std::string& problem : CheckUpgradeRules(*database)) engine::Log::PrintError(file.Name() + ": " + problem);
   return database;
 }
 
@@ -118,131 +143,155 @@ const std::vector<std::string>& FeatureTierNames() {
 
 std::vector<std::string> CheckUpgradeRules(const SOUpgradeDatabase& database) {
   std::vector<std::string> problems;
-  auto problem = [&](std::string text) { problems.push_back(std::move(text)); };
+  // One line per problem: "<path>: expected <what>, found <value>".
+  auto problem = [&](const std::string& path, const std::string& expected, const std::string& found) {
+    problems.push_back((path.empty() ? std::string("(root)") : path) + ": expected " + expected + ", found " + found);
+  };
 
+  // Where each upgrade and tier stands in the file.
+  struct Place {
+    std::shared_ptr<SOUpgrades> upgrade;
+    std::string path;
+  };
+  std::vector<Place> upgrades;            // in file order
+  std::map<std::string, Place> byId;      // first copy of each id
   std::map<std::string, int> idCount;
-  std::map<std::string, int> tierNameCount;
-  std::map<std::string, std::shared_ptr<SOUpgrades>> byId;
+  std::map<std::string, std::string> tierPathByName;  // first tier of each name
   for (const ColumnInfo& column : kColumns) {
     const auto& tiers = database.*column.tiers;
-    const std::string where = column.field;
+    const std::string columnPath = std::string("/") + column.field;
     if (tiers.empty()) {
-      problem(where + " has no tier");
+      problem(columnPath, "at least one tier", "none");
       continue;
     }
     if (tiers.front() && tiers.front()->rubyCost != 0)
-      problem(where + " first tier \"" + tiers.front()->tierName + "\" must cost 0 rubies (it is always open), costs " +
-              std::to_string(tiers.front()->rubyCost));
-    for (const auto& tier : tiers) {
+      problem(columnPath + "/0/rubyCost", "0 (the first tier is always open)", std::to_string(tiers.front()->rubyCost));
+    for (size_t t = 0; t < tiers.size(); ++t) {
+      const auto& tier = tiers[t];
       if (!tier) continue;
-      if (tier->tierName.empty()) problem(where + " has a tier without a name");
-      ++tierNameCount[tier->tierName];
+      const std::string tierPath = columnPath + "/" + std::to_string(t);
+      if (tier->tierName.empty()) problem(tierPath + "/tierName", "a tier name", "\"\"");
+      if (!tier->tierName.empty() && !tierPathByName.emplace(tier->tierName, tierPath).second)
+        problem(tierPath + "/tierName", "a name no other tier uses (tiers of one name share one unlock key)",
+                Quoted(tier->tierName));
       if (tier->allUpgrades.size() > 4)
-        problem("tier \"" + tier->tierName + "\" holds " + std::to_string(tier->allUpgrades.size()) +
-                " upgrades; a tier panel shows at most 4");
-      for (const auto& upgrade : tier->allUpgrades) {
+        problem(tierPath + "/allUpgrades", "at most 4 upgrades (a tier panel shows 4)",
+                std::to_string(tier->allUpgrades.size()));
+      for (size_t i = 0; i < tier->allUpgrades.size(); ++i) {
+        const auto& upgrade = tier->allUpgrades[i];
         if (!upgrade) continue;
-        ++idCount[upgrade->upgradeID];
-        byId.emplace(upgrade->upgradeID, upgrade);
+        const Place place{upgrade, tierPath + "/allUpgrades/" + std::to_string(i)};
+        upgrades.push_back(place);
+        if (++idCount[upgrade->upgradeID] > 1)
+          problem(place.path + "/upgradeID", "an id no other upgrade uses", Quoted(upgrade->upgradeID));
+        byId.emplace(upgrade->upgradeID, place);
         if (database.ColumnForID(upgrade->upgradeID) != &tiers)
-          problem("upgrade " + upgrade->upgradeID + " stands in " + where +
-                  " but its id does not pick that column (the token \"" + column.token + "\" must come first)");
+          problem(place.path + "/upgradeID",
+                  std::string("an id of this column (its first token \"") + column.token + "\")",
+                  Quoted(upgrade->upgradeID));
       }
     }
   }
 
-  for (const auto& [id, count] : idCount)
-    if (count > 1) problem("upgrade id " + id + " appears " + std::to_string(count) + " times");
-  for (const auto& [name, count] : tierNameCount)
-    if (count > 1 && !name.empty())
-      problem("tier name \"" + name + "\" is used by " + std::to_string(count) +
-              " tiers; they would share one unlock key");
-
   const std::set<std::string> required(RequiredUpgradeIDs().begin(), RequiredUpgradeIDs().end());
-  for (const std::string& id : RequiredUpgradeIDs())
-    if (!idCount.count(id)) problem("upgrade " + id + " is missing; its run-stat slot would stay empty");
-  for (const auto& [id, count] : idCount)
-    if (!required.count(id)) problem("upgrade id " + id + " is not one of the game's 38 ids; no run stat reads it");
+  for (const std::string& id : RequiredUpgradeIDs()) {
+    if (idCount.count(id)) continue;
+    std::string columnPath;
+    for (const ColumnInfo& column : kColumns)
+      if (id.rfind(column.token, 0) == 0) columnPath = std::string("/") + column.field;
+    problem(columnPath, "upgrade " + id + " (its run-stat slot would stay empty)", "none");
+  }
+  for (const Place& place : upgrades)
+    if (!required.count(place.upgrade->upgradeID))
+      problem(place.path + "/upgradeID", "one of the game's 38 upgrade ids (no run stat reads another)",
+              Quoted(place.upgrade->upgradeID));
 
   for (const std::string& name : FeatureTierNames()) {
-    bool found = false;
-    for (const ColumnInfo& column : kColumns) {
-      const auto& tiers = database.*column.tiers;
-      for (size_t i = 0; i < tiers.size(); ++i) {
-        if (!tiers[i] || tiers[i]->tierName != name || found) continue;
-        found = true;
-        if (i == 0)
-          problem("feature tier \"" + name + "\" is the first tier of " + column.field +
-                  "; it must come later so it can be unlocked");
-        if (tiers[i]->rubyCost <= 0)
-          problem("feature tier \"" + name + "\" costs " + std::to_string(tiers[i]->rubyCost) +
-                  " rubies; a tier of price 0 can never be unlocked, so its feature never switches on");
-      }
+    auto it = tierPathByName.find(name);
+    if (it == tierPathByName.end()) {
+      problem("", "a tier named " + Quoted(name) + " (its feature can never switch on)", "none");
+      continue;
     }
-    if (!found) problem("feature tier \"" + name + "\" is missing; its feature can never switch on");
+    const std::string& tierPath = it->second;
+    const auto tier = database.GetTier(name);
+    if (tierPath.size() >= 2 && tierPath.compare(tierPath.size() - 2, 2, "/0") == 0)
+      problem(tierPath + "/tierName", "feature tier " + Quoted(name) + " after the first tier (so it can be unlocked)",
+              "it first");
+    if (tier && tier->rubyCost <= 0)
+      problem(tierPath + "/rubyCost",
+              "more than 0 for feature tier " + Quoted(name) + " (a tier of price 0 is never unlocked)",
+              std::to_string(tier->rubyCost));
   }
 
   // Upgrades whose value at level 0 would break a run: they must start at level 1 or more, and the
   // value a fresh run starts with (twice the base level) must be positive.
   static const char* const kMustStartAboveZero[] = {"OFF001", "OFF002", "OFF003",  "OFF004",  "OFF006",
                                                     "OFF007", "DEF001", "UTIL001", "UTIL003", "UTIL009"};
+  auto startValue = [](const SOUpgrades& u) {
+    return u.baseValue + u.increasePerLvl * static_cast<float>(2 * u.baseLevel);
+  };
   for (const char* id : kMustStartAboveZero) {
     auto it = byId.find(id);
     if (it == byId.end()) continue;
-    const SOUpgrades& upgrade = *it->second;
+    const SOUpgrades& upgrade = *it->second.upgrade;
+    const std::string& path = it->second.path;
     if (upgrade.baseLevel < 1) {
-      problem("upgrade " + upgrade.upgradeID + " (" + upgrade.upgradeName + ") has base level " +
-              std::to_string(upgrade.baseLevel) +
-              "; at level 0 its value is 0, which breaks a run, so it needs 1 or more");
+      problem(path + "/baseLevel",
+              ">= 1 (at level 0 " + upgrade.upgradeID + " " + upgrade.upgradeName + " is worth 0, which breaks a run)",
+              std::to_string(upgrade.baseLevel));
       continue;
     }
-    const float start = upgrade.baseValue + upgrade.increasePerLvl * static_cast<float>(2 * upgrade.baseLevel);
-    if (!(start > 0.0f))
-      problem("upgrade " + upgrade.upgradeID + " starts a run at value " + std::to_string(start) +
-              "; it must be above 0");
+    if (!(startValue(upgrade) > 0.0f))
+      problem(path + "/baseValue", "a run of " + upgrade.upgradeID + " to start above 0",
+              "a start value of " + Number(startValue(upgrade)));
   }
-  if (auto it = byId.find("UTIL009"); it != byId.end() && it->second->baseLevel >= 1) {
-    const SOUpgrades& cap = *it->second;
-    const float start = cap.baseValue + cap.increasePerLvl * static_cast<float>(2 * cap.baseLevel);
+  if (auto it = byId.find("UTIL009"); it != byId.end() && it->second.upgrade->baseLevel >= 1) {
+    const float start = startValue(*it->second.upgrade);
     if (start < 1.0f)
-      problem("upgrade UTIL009 (care package cap) starts at " + std::to_string(start) +
-              "; below 1 a care package would lower the tower's hit points");
+      problem(it->second.path + "/baseValue",
+              "a start value of 1 or more for UTIL009 (below 1 a care package lowers the tower's hit points)",
+              Number(start));
   }
 
   // A feature tier's upgrades must act the moment the tier is unlocked.
   for (const std::string& name : FeatureTierNames())
     if (auto tier = database.GetTier(name))
       for (const auto& upgrade : tier->allUpgrades)
-        if (upgrade && upgrade->baseLevel < 1)
-          problem("upgrade " + upgrade->upgradeID + " of feature tier \"" + name + "\" has base level " +
-                  std::to_string(upgrade->baseLevel) +
-                  "; it would do nothing when the tier is unlocked, so it needs 1 or more");
+        if (upgrade && upgrade->baseLevel < 1 && byId.count(upgrade->upgradeID))
+          problem(byId.at(upgrade->upgradeID).path + "/baseLevel",
+                  ">= 1 (upgrade " + upgrade->upgradeID + " of feature tier " + Quoted(name) +
+                      " must act once the tier is unlocked)",
+                  std::to_string(upgrade->baseLevel));
 
   // Chances out of 100 read badly as percentages (5 would show as 500%).
   static const char* const kChanceIds[] = {"OFF005", "UTIL005", "UTIL006", "UTIL007", "UTIL010", "UTIL011", "UTIL012"};
   for (const char* id : kChanceIds) {
     auto it = byId.find(id);
-    if (it != byId.end() && it->second->displayType != UpgradeDisplayType::Decimal)
-      problem("upgrade " + std::string(id) + " is a chance out of 100 and must be shown as Decimal");
+    if (it != byId.end() && it->second.upgrade->displayType != UpgradeDisplayType::Decimal)
+      problem(it->second.path + "/displayType", "\"Decimal\" (" + std::string(id) + " is a chance out of 100)",
+              "\"Percentage\"");
   }
 
-  for (const auto& [id, upgrade] : byId) {
-    const SOUpgrades& u = *upgrade;
-    if (!u.discountResearch) problem("upgrade " + id + " names no discount research");
-    if (u.upgradeName.empty()) problem("upgrade " + id + " has no name");
+  for (const auto& [id, place] : byId) {
+    const SOUpgrades& u = *place.upgrade;
+    const std::string& path = place.path;
+    if (!u.discountResearch) problem(path + "/discountResearch", "a research id", "none");
+    if (u.upgradeName.empty()) problem(path + "/upgradeName", "a name", "\"\"");
     if (u.baseUpgradeCost <= 0)
-      problem("upgrade " + id + " has coin price " + std::to_string(u.baseUpgradeCost) + "; levels would be free");
+      problem(path + "/baseUpgradeCost", "more than 0 (levels would be free)", std::to_string(u.baseUpgradeCost));
     if (u.baseRubyUpgradeCost <= 0)
-      problem("upgrade " + id + " has ruby price " + std::to_string(u.baseRubyUpgradeCost) +
-              "; workshop levels would be free");
-    if (u.rubyUpgradeCostAddition < 0) problem("upgrade " + id + " has a negative ruby price addition");
+      problem(path + "/baseRubyUpgradeCost", "more than 0 (workshop levels would be free)",
+              std::to_string(u.baseRubyUpgradeCost));
+    if (u.rubyUpgradeCostAddition < 0)
+      problem(path + "/rubyUpgradeCostAddition", ">= 0", std::to_string(u.rubyUpgradeCostAddition));
     if (!(u.costRateOfGrowth >= 1.0f) || !std::isfinite(u.costRateOfGrowth))
-      problem("upgrade " + id + " coin price growth must be 1 or more");
+      problem(path + "/costRateOfGrowth", ">= 1 (coin prices must not shrink)", Number(u.costRateOfGrowth));
     if (!(u.rubyRateOfGrowth >= 1.0f) || !std::isfinite(u.rubyRateOfGrowth))
-      problem("upgrade " + id + " ruby price growth must be 1 or more");
-    if (u.baseLevel < 0) problem("upgrade " + id + " has a negative base level");
-    if (!std::isfinite(u.baseValue) || !std::isfinite(u.increasePerLvl))
-      problem("upgrade " + id + " has a value that is not a finite number");
+      problem(path + "/rubyRateOfGrowth", ">= 1 (ruby prices must not shrink)", Number(u.rubyRateOfGrowth));
+    if (u.baseLevel < 0) problem(path + "/baseLevel", ">= 0", std::to_string(u.baseLevel));
+    if (!std::isfinite(u.baseValue)) problem(path + "/baseValue", "a finite number", Number(u.baseValue));
+    if (!std::isfinite(u.increasePerLvl))
+      problem(path + "/increasePerLvl", "a finite number", Number(u.increasePerLvl));
   }
   return problems;
 }

@@ -12,9 +12,10 @@ inline constexpr const char* kUpgradeDataFile = "upgrades.json";
 
 // Reads the upgrade data set into the registry: every upgrade under its upgradeID, every tier, and
 // the database under SOUpgradeDatabase::kAssetId. Research links are made by id to the shared
-// research assets (created empty when research data is not loaded yet). Throws engine::DataError for
-// a malformed file, a missing or mistyped field, or an upgrade id used twice. Problems of the rules
-// (CheckUpgradeRules) are logged as errors but do not stop the load.
+// research assets (created empty when research data is not loaded yet); an id must have the research
+// id form (contain "MAIN", "OFF", "DEF" or "UTIL"). Throws engine::DataError, one line naming the
+// file, the field's path and what was expected, for a malformed file, a missing or mistyped field, or
+// a broken rule (CheckUpgradeRules); nothing is registered then.
 std::shared_ptr<SOUpgradeDatabase> LoadUpgradeData(engine::AssetRegistry& assets, const engine::DataFile& file);
 std::shared_ptr<SOUpgradeDatabase> LoadUpgradeData(engine::AssetRegistry& assets,
                                                    const std::string& dataDir = engine::DataDirectory());
@@ -22,7 +23,7 @@ std::shared_ptr<SOUpgradeDatabase> LoadUpgradeData(engine::AssetRegistry& assets
 // The rules a playable upgrade data set keeps: all 38 ids once each and in their own column, the
 // ten feature tiers present, priced and not first, first tiers free, at most 4 upgrades per tier,
 // start values that do not break a run, prices that grow and never give levels away. One line per
-// problem; empty when the data is sound.
+// problem, "<JSON pointer of the field>: expected <what>, found <value>"; empty when the data is sound.
 std::vector<std::string> CheckUpgradeRules(const SOUpgradeDatabase& database);
 
 // The ids every data set must hold, in id order.

@@ -14,6 +14,7 @@
 #include "game/GameData.h"
 #include "engine/core/Engine.h"
 #include "engine/save/SaveStore.h"
+#include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
 
 namespace {
@@ -77,12 +78,34 @@ TEST(AutoplayTest, AFixedSeedRunReachesTheTowersFallSavingEachStage) {
 
   const std::string text = ReadAll(out);
   std::fclose(out);
-  EXPECT_EQ(LinesStartingWith(text, {"stage "}).size(), announced.size());
+  const auto stageLines = LinesStartingWith(text, {"stage "});
+  EXPECT_EQ(stageLines.size(), announced.size());
   const auto runLines = LinesStartingWith(text, {"run "});
   ASSERT_EQ(runLines.size(), 1u);
   EXPECT_EQ(runLines[0].rfind("run 1 stage " + std::to_string(run.stage) + " time ", 0), 0u) << runLines[0];
   EXPECT_NE(runLines[0].find("fallen"), std::string::npos);
   EXPECT_EQ(LinesStartingWith(text, {"speed "}).size(), 2u);
+
+  // The enemies column counts the fallen so far: none before the first clear, then more each stage
+  // (a stage is cleared only by the last of its enemies falling), up to the run's total.
+  int previous = -1;
+  for (const std::string& line : stageLines) {
+    int stage = 0, enemies = -1;
+    ASSERT_EQ(std::sscanf(line.c_str(), "stage %d time %*f enemies %d", &stage, &enemies), 2) << line;
+    if (stage == 1) EXPECT_EQ(enemies, 0) << line;
+    else EXPECT_GT(enemies, previous) << line;
+    previous = enemies;
+  }
+  EXPECT_GE(run.enemiesFallen, previous);
+  EXPECT_NE(runLines[0].find(" enemies " + std::to_string(run.enemiesFallen) + " "), std::string::npos) << runLines[0];
+
+  // The summary: the wallet with all three currencies, then where the save is, once each.
+  const PlayerCurrencyManager& wallet = *PlayerManager::instance->playerCurrencyManager.Get();
+  EXPECT_GT(wallet.rubies, 0) << "the game-over screen paid the run";
+  EXPECT_EQ(LinesStartingWith(text, {"wallet "}),
+            std::vector<std::string>{"wallet rubies " + std::to_string(wallet.rubies) + " gems " +
+                                     std::to_string(wallet.gems) + " cores " + std::to_string(wallet.cores)});
+  EXPECT_EQ(LinesStartingWith(text, {"save "}), std::vector<std::string>{"save in memory"});
 }
 
 // The game executable's mode, twice with one seed: the same stages and runs, line for line.
@@ -96,8 +119,9 @@ TEST(AutoplayTest, OneSeedPlaysTheSameRunsTwice) {
     const int code = RunStagefront({"--headless", "--autoplay", "--seed", "99", "--runs", "2", "--save-dir", saveDir.string()});
     const std::string text = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(code, 0) << text;
-    results[i] = LinesStartingWith(text, {"stage ", "run "});
+    results[i] = LinesStartingWith(text, {"stage ", "run ", "wallet "});
     EXPECT_FALSE(LinesStartingWith(text, {"speed "}).empty());
+    EXPECT_EQ(LinesStartingWith(text, {"save "}), std::vector<std::string>{"save " + (saveDir / "save.db").string()});
   }
   std::filesystem::remove_all(folder);
   size_t runLines = 0;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -98,52 +100,92 @@ TEST_F(ShippedUpgradeDataTest, ResearchLinksShareOneAssetPerId) {
 
 // ---- loader errors and the rule checker on broken data ----
 
-const std::string kEntry = R"({"upgradeID": "OFF001", "upgradeName": "Damage", "displayType": "Decimal", "baseLevel": 1,
-     "baseUpgradeCost": 10, "costRateOfGrowth": 1.1, "baseValue": 3, "increasePerLvl": 1,
-     "baseRubyUpgradeCost": 40, "rubyUpgradeCostAddition": 20, "rubyRateOfGrowth": 1.1,
-     "discountResearch": "RES-OFF-D"})";
-
-std::string FileWith(const std::string& upgrades) {
-  return R"({"allOffenseUpgradeTiers": [{"tierName": "Basics", "rubyCost": 0, "allUpgrades": [)" + upgrades +
-         R"(]}], "allDefenseUpgradeTiers": [], "allUtilityUpgradeTiers": []})";
+std::string ShippedText() {
+  std::ifstream in(engine::DataDirectory() + "/" + kUpgradeDataFile, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(UpgradeDataLoaderTest, BadFieldsNameTheFileAndPath) {
-  engine::Engine engine;
-  auto loadText = [&](std::string text) {
-    return LoadUpgradeData(engine.assets(), engine::DataFile::FromText("upgrades.json", text));
-  };
-  auto database = loadText(FileWith(kEntry));
-  EXPECT_EQ(database->GetUpgradeByID("OFF001")->discountResearch->researchID, "RES-OFF-D");
+// The shipped file with one edit in the line of one upgrade.
+std::string ShippedWith(const std::string& id, const std::string& from, const std::string& to) {
+  std::string text = ShippedText();
+  const size_t line = text.find("\"upgradeID\": \"" + id + "\"");
+  const size_t at = line == std::string::npos ? line : text.find(from, line);
+  if (at == std::string::npos || at > text.find('\n', line)) {
+    ADD_FAILURE() << from << " is not in the line of " << id;
+    return text;
+  }
+  return text.replace(at, from.size(), to);
+}
 
+// Each broken field stops the load with one line: the file, the field's JSON pointer, what was expected.
+TEST(UpgradeDataLoaderTest, ABrokenFieldStopsTheLoadNamingFilePathAndExpectation) {
   struct Case {
-    std::string from, to, expectInMessage;
+    std::string id, from, to, message;
   };
+  const std::string off001 = "data/upgrades.json: /allOffenseUpgradeTiers/0/allUpgrades/0/";
+  const std::string def003 = "data/upgrades.json: /allDefenseUpgradeTiers/0/allUpgrades/2/";
   const Case cases[] = {
-      {R"("baseValue": 3)", R"("baseValue": "three")", "/allOffenseUpgradeTiers/0/allUpgrades/0/baseValue"},
-      {R"("displayType": "Decimal")", R"("displayType": "Percent")",
-       "/allOffenseUpgradeTiers/0/allUpgrades/0/displayType"},
-      {R"("discountResearch": "RES-OFF-D")", R"("discountResearch": "")", "discountResearch"},
-      {R"("allDefenseUpgradeTiers": [],)", "", "allDefenseUpgradeTiers"},
+      // types
+      {"OFF001", R"("baseValue": 3)", R"("baseValue": "three")",
+       off001 + "baseValue: expected a number, found \"three\""},
+      {"OFF001", R"("displayType": "Decimal")", R"("displayType": "Percent")",
+       off001 + "displayType: expected one of \"Decimal\", \"Percentage\", found \"Percent\""},
+      // rules of one field
+      {"DEF003", R"("baseLevel": 0)", R"("baseLevel": -1)", def003 + "baseLevel: expected >= 0, found -1"},
+      {"OFF001", R"("baseLevel": 1)", R"("baseLevel": 0)",
+       off001 + "baseLevel: expected >= 1 (at level 0 OFF001 Minion Damage is worth 0, which breaks a run), found 0"},
+      {"DEF003", R"("costRateOfGrowth": 1.2)", R"("costRateOfGrowth": -1.5)",
+       def003 + "costRateOfGrowth: expected >= 1 (coin prices must not shrink), found -1.5"},
+      {"DEF003", R"("rubyRateOfGrowth": 1.15)", R"("rubyRateOfGrowth": 0.9)",
+       def003 + "rubyRateOfGrowth: expected >= 1 (ruby prices must not shrink), found 0.9"},
+      {"DEF003", R"("baseUpgradeCost": 25)", R"("baseUpgradeCost": 0)",
+       def003 + "baseUpgradeCost: expected more than 0 (levels would be free), found 0"},
+      // research links: until research data exists, an id must have the research id form
+      {"OFF001", R"("connectedResearch": "RES-OFF-MINION-DAMAGE")", R"("connectedResearch": "RES-MINION-DAMAGE")",
+       off001 + "connectedResearch: expected a research id (one containing \"MAIN\", \"OFF\", \"DEF\" or \"UTIL\"), "
+                "found \"RES-MINION-DAMAGE\""},
+      {"OFF001", R"("discountResearch": "RES-OFF-RUBY-DISCOUNT")", R"("discountResearch": "")",
+       off001 + "discountResearch: expected a research id"},
+      // a rule across the set
+      {"OFF002", R"("upgradeID": "OFF002")", R"("upgradeID": "OFF001")",
+       "data/upgrades.json: /allOffenseUpgradeTiers/0/allUpgrades/1/upgradeID: expected an id not used by another "
+       "upgrade"},
   };
   for (const Case& c : cases) {
-    std::string text = FileWith(kEntry);
-    text.replace(text.find(c.from), c.from.size(), c.to);
+    engine::Engine engine;
+    const std::string text = ShippedWith(c.id, c.from, c.to);
     try {
-      loadText(text);
+      LoadUpgradeData(engine.assets(), engine::DataFile::FromText(kUpgradeDataFile, text));
       ADD_FAILURE() << "no error for " << c.to;
     } catch (const engine::DataError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.expectInMessage), std::string::npos) << e.what();
-      EXPECT_NE(std::string(e.what()).find("upgrades.json"), std::string::npos) << e.what();
+      const std::string what = e.what();
+      EXPECT_EQ(what.rfind(c.message, 0), 0u) << "for " << c.to << "\n  got: " << what;
+      EXPECT_EQ(what.find('\n'), std::string::npos) << what;
     }
+    EXPECT_EQ(engine.assets().Find<SOUpgradeDatabase>(SOUpgradeDatabase::kAssetId), nullptr)
+        << "a broken set registers nothing (" << c.to << ")";
+    EXPECT_EQ(engine.assets().Find<SOUpgrades>("OFF003"), nullptr) << c.to;
   }
 
-  const std::string twice = FileWith(kEntry + ", " + kEntry);
+  // The edits themselves are sound: unedited, the same text loads.
+  engine::Engine engine;
+  EXPECT_NE(LoadUpgradeData(engine.assets(), engine::DataFile::FromText(kUpgradeDataFile, ShippedText())), nullptr);
+}
+
+TEST(UpgradeDataLoaderTest, SeveralBrokenRulesStillMakeOneLine) {
+  engine::Engine engine;
+  std::string text = ShippedWith("DEF003", R"("baseLevel": 0)", R"("baseLevel": -1)");
+  const std::string from = R"("baseUpgradeCost": 30)";
+  const size_t at = text.find(from, text.find("\"UTIL004\""));
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, from.size(), R"("baseUpgradeCost": -3)");
   try {
-    loadText(twice);
-    ADD_FAILURE() << "a repeated id must not load";
+    LoadUpgradeData(engine.assets(), engine::DataFile::FromText(kUpgradeDataFile, text));
+    ADD_FAILURE() << "no error";
   } catch (const engine::DataError& e) {
-    EXPECT_NE(std::string(e.what()).find("allUpgrades/1/upgradeID"), std::string::npos) << e.what();
+    const std::string what = e.what();
+    EXPECT_EQ(what.find('\n'), std::string::npos) << what;
+    EXPECT_NE(what.find("(and 1 more problems)"), std::string::npos) << what;
   }
 }
 
@@ -162,43 +204,45 @@ TEST(UpgradeRulesTest, EachBrokenRuleIsReportedPlainly) {
   };
   const Case cases[] = {
       {"missing id", [&](SOUpgradeDatabase& db) { tierOf(db, "DEF008")->allUpgrades.clear(); },
-       "upgrade DEF008 is missing"},
+       "/allDefenseUpgradeTiers: expected upgrade DEF008 (its run-stat slot would stay empty), found none"},
       {"repeated id",
        [&](SOUpgradeDatabase& db) { tierOf(db, "OFF002")->allUpgrades.push_back(upgrade_test::MakeUpgrade("OFF002")); },
-       "OFF002 appears 2 times"},
+       "/allOffenseUpgradeTiers/0/allUpgrades/4/upgradeID: expected an id no other upgrade uses, found \"OFF002\""},
       {"wrong column",
        [&](SOUpgradeDatabase& db) {
          auto u = db.GetUpgradeByID("UTIL004");
          tierOf(db, "UTIL004")->allUpgrades.clear();
          db.allOffenseUpgradeTiers.back()->allUpgrades.push_back(u);
        },
-       "UTIL004 stands in allOffenseUpgradeTiers"},
-      {"free feature tier", [&](SOUpgradeDatabase& db) { tierOf(db, "OFF013")->rubyCost = 0; }, "\"Orb Shot\" costs 0"},
+       "/upgradeID: expected an id of this column (its first token \"OFF\"), found \"UTIL004\""},
+      {"free feature tier", [&](SOUpgradeDatabase& db) { tierOf(db, "OFF013")->rubyCost = 0; }, "/allOffenseUpgradeTiers/5/rubyCost: expected more than 0 for feature tier \"Orb Shot\""},
       {"feature tier first",
        [&](SOUpgradeDatabase& db) { std::swap(db.allDefenseUpgradeTiers[0], db.allDefenseUpgradeTiers[1]); },
-       "\"Retaliation\" is the first tier"},
+       "/allDefenseUpgradeTiers/0/tierName: expected feature tier \"Retaliation\" after the first tier"},
       {"priced first tier", [&](SOUpgradeDatabase& db) { db.allUtilityUpgradeTiers[0]->rubyCost = 50; },
-       "must cost 0 rubies"},
+       "/allUtilityUpgradeTiers/0/rubyCost: expected 0 (the first tier is always open), found 50"},
       {"feature missing", [&](SOUpgradeDatabase& db) { tierOf(db, "UTIL011")->tierName = "Stat Skip"; },
-       "\"Enemy Stat Skip\" is missing"},
-      {"base level 0", [&](SOUpgradeDatabase& db) { db.GetUpgradeByID("DEF001")->baseLevel = 0; }, "DEF001"},
+       "(root): expected a tier named \"Enemy Stat Skip\""},
+      {"base level 0", [&](SOUpgradeDatabase& db) { db.GetUpgradeByID("DEF001")->baseLevel = 0; },
+       "/allDefenseUpgradeTiers/0/allUpgrades/0/baseLevel: expected >= 1"},
       {"feature upgrade at 0", [&](SOUpgradeDatabase& db) { db.GetUpgradeByID("DEF010")->baseLevel = 0; },
-       "DEF010 of feature tier \"Push Wave\""},
-      {"cap below 1", [&](SOUpgradeDatabase& db) { db.GetUpgradeByID("UTIL009")->baseValue = 0.5f; }, "UTIL009"},
+       "/allDefenseUpgradeTiers/3/allUpgrades/1/baseLevel: expected >= 1 (upgrade DEF010 of feature tier \"Push Wave\""},
+      {"cap below 1", [&](SOUpgradeDatabase& db) { db.GetUpgradeByID("UTIL009")->baseValue = 0.5f; },
+       "/allUtilityUpgradeTiers/2/allUpgrades/1/baseValue: expected a start value of 1 or more for UTIL009"},
       {"chance as percentage",
        [&](SOUpgradeDatabase& db) { db.GetUpgradeByID("UTIL010")->displayType = UpgradeDisplayType::Percentage; },
-       "UTIL010 is a chance out of 100"},
+       "/allUtilityUpgradeTiers/2/allUpgrades/2/displayType: expected \"Decimal\" (UTIL010 is a chance out of 100)"},
       {"free coins", [&](SOUpgradeDatabase& db) { db.GetUpgradeByID("OFF003")->baseUpgradeCost = 0; },
-       "OFF003 has coin price 0"},
+       "/allOffenseUpgradeTiers/0/allUpgrades/2/baseUpgradeCost: expected more than 0 (levels would be free), found 0"},
       {"shrinking price", [&](SOUpgradeDatabase& db) { db.GetUpgradeByID("OFF003")->rubyRateOfGrowth = 0.9f; },
-       "OFF003 ruby price growth"},
+       "/allOffenseUpgradeTiers/0/allUpgrades/2/rubyRateOfGrowth: expected >= 1 (ruby prices must not shrink), found 0.9"},
       {"no discount", [&](SOUpgradeDatabase& db) { db.GetUpgradeByID("OFF004")->discountResearch = nullptr; },
-       "OFF004 names no discount research"},
+       "/allOffenseUpgradeTiers/0/allUpgrades/3/discountResearch: expected a research id, found none"},
       {"five rows",
        [&](SOUpgradeDatabase& db) {
          db.allOffenseUpgradeTiers[0]->allUpgrades.push_back(upgrade_test::MakeUpgrade("OFF099"));
        },
-       "holds 5 upgrades"},
+       "/allOffenseUpgradeTiers/0/allUpgrades: expected at most 4 upgrades (a tier panel shows 4), found 5"},
   };
   for (const Case& c : cases) {
     engine::AssetRegistry registry;

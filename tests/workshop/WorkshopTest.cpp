@@ -29,6 +29,7 @@ class CommitLog final : public engine::SaveBackend {
     if (!inBatch_) EndCommit();
   }
   void Erase(std::string_view key) override { rows_.Erase(key); }
+  void SetAside(std::string_view key) override { rows_.SetAside(key); }
   void BeginBatch() override {
     inBatch_ = true;
     rows_.BeginBatch();

@@ -140,7 +140,7 @@ std::string DateTime::ToIso() const {
 bool DateTime::FromIso(const std::string& text, DateTime& out) {
   // "YYYY-MM-DDTHH:MM:SS" with an optional fraction of 1..7 digits; years 0001..9999.
   size_t pos = 0;
-  int y, mo, d, h, mi, s;
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
   if (!ReadDigits(text, pos, 4, y) || !Expect(text, pos, '-') || !ReadDigits(text, pos, 2, mo) ||
       !Expect(text, pos, '-') || !ReadDigits(text, pos, 2, d) || !Expect(text, pos, 'T') ||
       !ReadDigits(text, pos, 2, h) || !Expect(text, pos, ':') || !ReadDigits(text, pos, 2, mi) ||

@@ -22,13 +22,17 @@ bool Log::Contains(std::string_view text) const {
   return false;
 }
 
-std::function<void(const Log::Line&)> Log::StderrSink() {
-  return [](const Line& line) {
+std::function<void(const Log::Line&)> Log::StderrSink(Level lowest) {
+  return [lowest](const Line& line) {
+    if (line.level < lowest) return;
     const char* prefix = line.level == Level::Error ? "error: " : line.level == Level::Warning ? "warning: " : "";
     std::fprintf(stderr, "%s%s\n", prefix, line.text.c_str());
   };
 }
 
+void Log::PrintDebug(std::string_view text) {
+  if (auto* e = Engine::CurrentOrNull()) e->log().Debug(text);
+}
 void Log::Print(std::string_view text) {
   if (auto* e = Engine::CurrentOrNull()) e->log().Info(text);
 }

@@ -54,4 +54,12 @@ void MemorySaveBackend::RollbackBatch() {
   undo_.clear();
 }
 
+void MemorySaveBackend::SetAside(std::string_view key) {
+  auto it = rows_.find(key);
+  if (it == rows_.end()) return;
+  for (const SetAsideRow& kept : setAside_)
+    if (kept.key == key && kept.row.type == it->second.type && kept.row.value == it->second.value) return;
+  setAside_.push_back({std::string(key), it->second});
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/save/SaveStore.h"
 
@@ -19,11 +20,18 @@ class MemorySaveBackend final : public SaveBackend {
   void BeginBatch() override;
   void CommitBatch() override;
   void RollbackBatch() override;
+  void SetAside(std::string_view key) override;
 
   // Test hook: when it returns true for a key, writing or erasing that key fails with SaveError.
   std::function<bool(std::string_view key)> failWrite;
   // Direct access to the rows, e.g. to plant a corrupt one.
   std::map<std::string, Row, std::less<>>& Rows() { return rows_; }
+  // The rows set aside, oldest first (kept even when a batch rolls back).
+  struct SetAsideRow {
+    std::string key;
+    Row row;
+  };
+  const std::vector<SetAsideRow>& SetAsideRows() const { return setAside_; }
 
  private:
   void Fail(std::string_view key);
@@ -33,6 +41,7 @@ class MemorySaveBackend final : public SaveBackend {
   bool inBatch_ = false;
   // The value each key had before the batch first touched it (nullopt: it was missing).
   std::map<std::string, std::optional<Row>, std::less<>> undo_;
+  std::vector<SetAsideRow> setAside_;
 };
 
 }  // namespace engine

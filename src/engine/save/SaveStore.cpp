@@ -12,7 +12,15 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
-std::string Quoted(std::string_view key) { return "'" + std::string(key) + "'"; }
+// Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string(key).
+std::string Quoted(std::string_view key) {
+  std::string out;
+  out.reserve(key.size() + 2);
+  out += '\'';
+  out += key;
+  out += '\'';
+  return out;
+}
 
 // Moves a foreign save file (and its journal files) to the first free "save.db.corrupt-<n>".
 fs::path MoveAside(const fs::path& file) {
@@ -78,6 +86,19 @@ void SaveStore::WriteRaw(std::string_view key, std::string_view type, const std:
     if (batchDepth_ > 0) batchFailed_ = true;
     throw;
   }
+}
+
+void SaveStore::Unreadable(std::string_view key, const SaveBackend::Row& row, std::string_view expectedType) {
+  backend_->SetAside(key);
+  constexpr size_t kShown = 40;
+  std::string shown = row.value.substr(0, kShown);
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+  if (row.value.size() > kShown) shown += "...";
+  const std::string why = row.type == expectedType ? "does not read as " + std::string(expectedType)
+                                                   : "is stored as " + row.type + ", not " + std::string(expectedType);
+  Log::PrintWarning("save: key " + Quoted(key) + " " + why + " (" + shown +
+                    "); using its default; the stored value is kept in table kv_set_aside");
 }
 
 void SaveStore::DeleteKey(std::string_view key) {

@@ -30,6 +30,10 @@ class SaveBackend {
   virtual void BeginBatch() = 0;
   virtual void CommitBatch() = 0;
   virtual void RollbackBatch() = 0;
+  // Copies the row now stored under the key, exactly as it is, to a side table the game never reads
+  // (key, type, value, when), so a value that no longer reads can be recovered by hand after the
+  // game has written a fresh one. The same row is kept once. Best effort: never throws.
+  virtual void SetAside(std::string_view key) = 0;
 };
 
 struct SaveError : std::runtime_error {
@@ -39,7 +43,9 @@ struct SaveError : std::runtime_error {
 // The key-value save store: typed save and load-with-default by string key.
 //   Save(key, value)      written at once (inside a batch: when the batch commits)
 //   Load(key, default)    the stored value, or the default when the key is missing, corrupt or of
-//                         another type; the default is not written back
+//                         another type; the default is not written back. A corrupt or mistyped
+//                         row is set aside first (SaveBackend::SetAside) with one warning naming
+//                         the key, so the write that follows does not destroy it
 //   KeyExists(key)
 // A value's type and encoding come from SaveCodec<T> (SaveCodec.h).
 // Not thread-safe: use one store from one thread.
@@ -70,13 +76,16 @@ class SaveStore {
   template <class T>
   T Load(std::string_view key, const T& defaultValue) {
     auto row = backend_->Read(key);
-    if (!row || row->type != SaveCodec<T>::TypeName()) return defaultValue;
-    try {
-      auto json = nlohmann::ordered_json::parse(row->value);
-      T out = defaultValue;
-      if (SaveCodec<T>::Decode(json, out)) return out;
-    } catch (const std::exception&) {
+    if (!row) return defaultValue;
+    if (row->type == SaveCodec<T>::TypeName()) {
+      try {
+        auto json = nlohmann::ordered_json::parse(row->value);
+        T out = defaultValue;
+        if (SaveCodec<T>::Decode(json, out)) return out;
+      } catch (const std::exception&) {
+      }
     }
+    Unreadable(key, *row, SaveCodec<T>::TypeName());
     return defaultValue;
   }
   std::string Load(std::string_view key, const char* defaultValue) { return Load(key, std::string(defaultValue)); }
@@ -110,6 +119,7 @@ class SaveStore {
 
  private:
   void WriteRaw(std::string_view key, std::string_view type, const std::string& value);
+  void Unreadable(std::string_view key, const SaveBackend::Row& row, std::string_view expectedType);
   [[noreturn]] void FailEncode(std::string_view key);
   void CheckBatchUsable(std::string_view key);
   void EndBatch(bool failedHere);

@@ -15,7 +15,15 @@ bool MeansForeign(int code) {
 
 const char* Text(std::string_view s) { return s.data() ? s.data() : ""; }
 
-std::string Quoted(std::string_view key) { return "'" + std::string(key) + "'"; }
+// Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string(key).
+std::string Quoted(std::string_view key) {
+  std::string out;
+  out.reserve(key.size() + 2);
+  out += '\'';
+  out += key;
+  out += '\'';
+  return out;
+}
 
 }  // namespace
 
@@ -58,11 +66,16 @@ std::unique_ptr<SqliteSaveBackend> SqliteSaveBackend::Open(const std::string& pa
   }
   if (journal != "wal") Log::PrintWarning("save: the save file could not use WAL journaling (" + journal + ")");
 
-  // FULL: every commit is synced, so it survives a power cut too, not only a killed process.
-  rc = sqlite3_exec(b->db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+  // NORMAL: a commit syncs nothing; the checkpoints sync. See the class comment for what that keeps.
+  rc = sqlite3_exec(b->db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return fail(rc, "synchronous");
   rc = sqlite3_exec(b->db_,
                     "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, type TEXT NOT NULL, value TEXT NOT NULL)",
+                    nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return fail(rc, "create table");
+  rc = sqlite3_exec(b->db_,
+                    "CREATE TABLE IF NOT EXISTS kv_set_aside(key TEXT NOT NULL, type, value, at TEXT NOT NULL, "
+                    "UNIQUE(key, type, value))",
                     nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return fail(rc, "create table");
 
@@ -79,20 +92,75 @@ std::unique_ptr<SqliteSaveBackend> SqliteSaveBackend::Open(const std::string& pa
       {&b->begin_, "BEGIN IMMEDIATE"},
       {&b->commit_, "COMMIT"},
       {&b->rollback_, "ROLLBACK"},
+      {&b->setAside_,
+       "INSERT OR IGNORE INTO kv_set_aside(key, type, value, at) "
+       "SELECT key, type, value, strftime('%Y-%m-%dT%H:%M:%fZ', 'now') FROM kv WHERE key = ?1"},
   };
   for (const auto& s : statements) {
     rc = sqlite3_prepare_v3(b->db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr);
     // SQLITE_ERROR here means a kv table of another shape.
     if (rc != SQLITE_OK) return fail(rc, "prepare");
   }
+  b->StartCheckpoints(path);
   result = OpenResult::Ok;
   return b;
 }
 
 SqliteSaveBackend::~SqliteSaveBackend() {
-  for (sqlite3_stmt* s : {read_, exists_, write_, erase_, begin_, commit_, rollback_}) sqlite3_finalize(s);
+  if (checkpointer_.joinable()) {
+    {
+      std::lock_guard lock(checkpointMutex_);
+      stopCheckpoints_ = true;
+    }
+    checkpointWake_.notify_one();
+    checkpointer_.join();
+  }
+  for (sqlite3_stmt* s : {read_, exists_, write_, erase_, begin_, commit_, rollback_, setAside_}) sqlite3_finalize(s);
   // Closing rolls back an open transaction and checkpoints the WAL into the file.
   sqlite3_close_v2(db_);
+}
+
+void SqliteSaveBackend::StartCheckpoints(const std::string& path) {
+  sqlite3* second = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &second, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    // Without a second connection the main one checkpoints as SQLite does by default.
+    Log::PrintWarning(std::string("save: checkpoints stay on the main thread: ") +
+                      (second ? sqlite3_errmsg(second) : "no connection"));
+    sqlite3_close_v2(second);
+    return;
+  }
+  sqlite3_exec(second, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  // The main connection no longer checkpoints on its own; its commits wake the thread instead.
+  sqlite3_wal_autocheckpoint(db_, 0);
+  sqlite3_wal_hook(db_, &SqliteSaveBackend::OnCommit, this);
+  checkpointer_ = std::thread([this, second] { CheckpointLoop(second); });
+}
+
+int SqliteSaveBackend::OnCommit(void* self, sqlite3*, const char*, int walPages) {
+  if (walPages < kCheckpointPages) return SQLITE_OK;
+  auto* backend = static_cast<SqliteSaveBackend*>(self);
+  {
+    std::lock_guard lock(backend->checkpointMutex_);
+    backend->checkpointWanted_ = true;
+  }
+  backend->checkpointWake_.notify_one();
+  return SQLITE_OK;
+}
+
+void SqliteSaveBackend::CheckpointLoop(sqlite3* db) {
+  std::unique_lock lock(checkpointMutex_);
+  for (;;) {
+    checkpointWake_.wait(lock, [this] { return checkpointWanted_ || stopCheckpoints_; });
+    if (stopCheckpoints_) break;
+    checkpointWanted_ = false;
+    lock.unlock();
+    // PASSIVE never waits for the writer nor makes it wait: saves go on while the pages are copied.
+    // A checkpoint that cannot finish now is retried after the next commits.
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    lock.lock();
+  }
+  lock.unlock();
+  sqlite3_close_v2(db);
 }
 
 void SqliteSaveBackend::Throw(std::string_view what, sqlite3_stmt* stmt) {
@@ -170,6 +238,14 @@ void SqliteSaveBackend::CommitBatch() {
   if (sqlite3_step(commit_) != SQLITE_DONE) Throw("save: could not commit a batch", commit_);
   sqlite3_reset(commit_);
   inBatch_ = false;
+}
+
+void SqliteSaveBackend::SetAside(std::string_view key) {
+  sqlite3_bind_text(setAside_, 1, Text(key), static_cast<int>(key.size()), SQLITE_STATIC);
+  if (sqlite3_step(setAside_) != SQLITE_DONE)
+    Log::PrintWarning("save: could not set aside key " + Quoted(key) + ": " + sqlite3_errmsg(db_));
+  sqlite3_reset(setAside_);
+  sqlite3_clear_bindings(setAside_);
 }
 
 void SqliteSaveBackend::RollbackBatch() {

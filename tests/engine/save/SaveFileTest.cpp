@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
@@ -61,21 +62,54 @@ TEST(SaveFileTest, BatchIsInvisibleToOtherReadersUntilTheOutermostCommits) {
   EXPECT_EQ(raw.Text("SELECT count(*) FROM kv"), "2");
 }
 
-TEST(SaveFileTest, UnreadableRowsFallBackWithoutTouchingOthers) {
+TEST(SaveFileTest, UnreadableRowsFallBackWithOneWarningAndAreSetAsideBeforeTheNextWrite) {
   TempDir dir;
+  Engine engine;  // to catch the warnings
   auto store = SaveStore::OpenFile(dir.Path());
   store->Save("good", 12);
   {
     RawDb raw(dir.File("save.db"));
-    raw.PutRow("json", "int", "{\"oops\": ");
+    raw.PutRow("player-rubies", "int", "642x");     // not JSON
+    raw.PutRow("player-gems", "string", "\"642\"");  // another type
     raw.PutRow("blob", "string", std::string("\x00\xFF\x01", 3), /*asBlob=*/true);
-    raw.PutRow("wrong-type-name", "integer", "5");
+    raw.PutRow("list", "list<int>", "[1, \"two\"]");  // JSON of the wrong shape
   }
-  EXPECT_EQ(store->Load("json", 4), 4);
+  EXPECT_EQ(store->Load("player-rubies", 4), 4);
+  EXPECT_EQ(store->Load("player-gems", 5), 5);
   EXPECT_EQ(store->Load("blob", "d"), "d");
-  EXPECT_EQ(store->Load("wrong-type-name", 4), 4);
+  EXPECT_EQ(store->Load("list", std::vector<int>{7}), std::vector<int>{7});
   EXPECT_EQ(store->Load("good", 0), 12);
-  EXPECT_TRUE(store->KeyExists("json"));  // left for support staff to look at
+  EXPECT_EQ(store->Load("missing", 3), 3);
+
+  // One warning per unreadable key, naming it; good and missing keys say nothing.
+  ASSERT_EQ(engine.log().Lines().size(), 4u);
+  const char* keys[] = {"'player-rubies'", "'player-gems'", "'blob'", "'list'"};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(engine.log().Lines()[i].level, Log::Level::Warning);
+    EXPECT_NE(engine.log().Lines()[i].text.find(keys[i]), std::string::npos) << engine.log().Lines()[i].text;
+  }
+  EXPECT_TRUE(engine.log().Contains("player-gems' is stored as string, not int"));
+
+  // The game now writes fresh values; the raw ones stay in the side table, exactly as they were.
+  store->Save("player-rubies", 290);
+  store->Save("player-gems", 0);
+  EXPECT_EQ(store->Load("player-rubies", 4), 290);
+  EXPECT_EQ(store->Load("player-rubies", 4), 290);
+  RawDb raw(dir.File("save.db"));
+  EXPECT_EQ(raw.Text("SELECT count(*) FROM kv_set_aside"), "4");
+  EXPECT_EQ(raw.Text("SELECT type || ' ' || value FROM kv_set_aside WHERE key = 'player-rubies'"), "int 642x");
+  EXPECT_EQ(raw.Text("SELECT type || ' ' || value FROM kv_set_aside WHERE key = 'player-gems'"), "string \"642\"");
+  EXPECT_EQ(raw.Text("SELECT typeof(value) || ' ' || hex(value) FROM kv_set_aside WHERE key = 'blob'"),
+            "blob 00FF01");
+  EXPECT_FALSE(raw.Text("SELECT at FROM kv_set_aside WHERE key = 'list'").empty());
+
+  // Read again while still broken, a row is kept once; broken again later, the new text is kept too.
+  EXPECT_EQ(store->Load("list", std::vector<int>{}), std::vector<int>{});
+  EXPECT_EQ(raw.Text("SELECT count(*) FROM kv_set_aside WHERE key = 'list'"), "1");
+  raw.PutRow("player-rubies", "int", "{");
+  EXPECT_EQ(store->Load("player-rubies", 4), 4);
+  EXPECT_EQ(raw.Text("SELECT count(*) FROM kv_set_aside WHERE key = 'player-rubies'"), "2");
+  EXPECT_TRUE(store->KeyExists("list"));
 }
 
 TEST(SaveFileTest, ForeignFileIsMovedAsideAndAFreshStoreStarts) {
@@ -112,6 +146,31 @@ TEST(SaveFileTest, ForeignFileIsMovedAsideAndAFreshStoreStarts) {
   auto store = SaveStore::OpenFile(dir.Path());
   EXPECT_EQ(store->Load("player-gems", 0), 4);
   EXPECT_FALSE(fs::exists(dir.File("save.db.corrupt-3"))) << "a good save is never moved aside";
+}
+
+// Enough saves for the checkpoint thread to copy the WAL back while the writes go on: nothing is
+// lost or damaged, whether the store is closed mid-checkpoint or a reader watches meanwhile.
+TEST(SaveFileTest, SavesKeepLandingWhileCheckpointsRunBesideThem) {
+  TempDir dir;
+  constexpr int kKeys = 400;
+  constexpr int kRounds = 12;  // well past one checkpoint's worth of WAL pages
+  {
+    auto store = SaveStore::OpenFile(dir.Path());
+    RawDb reader(dir.File("save.db"));
+    for (int round = 0; round < kRounds; ++round) {
+      {
+        SaveStore::Batch batch(*store);
+        for (int k = 0; k < kKeys; k += 2) store->Save("key-" + std::to_string(k), round);
+      }
+      for (int k = 1; k < kKeys; k += 2) store->Save("key-" + std::to_string(k), round);
+      EXPECT_EQ(reader.Text("SELECT count(*) FROM kv WHERE value = '" + std::to_string(round) + "'"),
+                std::to_string(kKeys));
+    }
+  }
+  RawDb raw(dir.File("save.db"));
+  EXPECT_EQ(raw.Text("PRAGMA integrity_check"), "ok");
+  auto store = SaveStore::OpenFile(dir.Path());
+  for (int k = 0; k < kKeys; ++k) EXPECT_EQ(store->Load("key-" + std::to_string(k), -1), kRounds - 1) << k;
 }
 
 TEST(SaveFileTest, FolderThatCannotBeCreatedThrows) {
