@@ -284,4 +284,20 @@ TEST_F(TowerTest, PushWavesAndBurningFieldsGoOutOnTheirTimersWhileTheirTiersAreO
   EXPECT_EQ(waves.size(), 4u);
 }
 
+// The links are weak: a part published by an earlier battle (another engine, another test) is gone
+// with it, and the tower carries on without it.
+TEST_F(TowerTest, APartLeftByAnEarlierBattleIsNeverCalled) {
+  {
+    engine::Engine earlier;
+    battle_test::AddFake<battle_test::FakePushWave>(earlier);
+    ASSERT_TRUE(BattleLinks::pushWave);
+  }
+  EXPECT_FALSE(BattleLinks::pushWave);
+  auto& tower = MakeTower();
+  Set(&CharacterStats::finalPushFrequency, 3.0f);
+  Unlock("Push Wave");
+  engine.StepSeconds(6.0f);
+  EXPECT_LT(tower.pushWaveCounter, 1.0f) << "the wave's timer went round with nobody to send it";
+}
+
 }  // namespace
