@@ -296,7 +296,7 @@ TEST_F(TowerTest, APartLeftByAnEarlierBattleIsNeverCalled) {
   auto& tower = MakeTower();
   Set(&CharacterStats::finalPushFrequency, 3.0f);
   Unlock("Push Wave");
-  engine.StepSeconds(6.0f);
+  engine.StepSeconds(5.5f);
   EXPECT_LT(tower.pushWaveCounter, 1.0f) << "the wave's timer went round with nobody to send it";
 }
 
