@@ -41,8 +41,8 @@ void CharacterDefense::OnDestroyed() {
 
 void CharacterDefense::OnFirstFrame() {
   currHP = MaxHP();
-  if (BattleLinks::equippedFactorySkin)
-    if (auto* renderer = factorySpriteRenderer.Get()) renderer->sprite = BattleLinks::equippedFactorySkin();
+  if (const EquippedSkinLink* skin = BattleLinks::equippedSkin.Get())
+    if (auto* renderer = factorySpriteRenderer.Get()) renderer->sprite = skin->FactorySkinSprite();
 }
 
 void CharacterDefense::OnFrame() {
@@ -94,7 +94,8 @@ void CharacterDefense::CheckPushWave() {
   pushWaveCounter += GetEngine().time().deltaTime();
   const CharacterStats* stats = Stats();
   if (pushWaveCounter >= 15.0f / Value(stats, &CharacterStats::finalPushFrequency)) {
-    if (BattleLinks::sendPushWave) BattleLinks::sendPushWave(Value(stats, &CharacterStats::finalPushStrength));
+    if (PushWaveLink* wave = BattleLinks::pushWave.Get())
+      wave->SendPushWave(Value(stats, &CharacterStats::finalPushStrength));
     pushWaveCounter = 0.0f;
   }
 }
@@ -103,14 +104,14 @@ void CharacterDefense::CheckBurningField() {
   if (!IsTierUnlocked("Burn Field")) return;
   burningFieldCounter += GetEngine().time().deltaTime();
   if (burningFieldCounter >= 5.0f) {
-    if (BattleLinks::dropBurningField) {
+    if (BurningFieldLink* fields = BattleLinks::burningField.Get()) {
       const CharacterStats* stats = Stats();
       const float burnDmg =
           Value(stats, &CharacterStats::finalUnitDmg) * Value(stats, &CharacterStats::finalBurningFieldDmg);
       auto& random = engine::Random::Global();
       const float x = random.Range(-3.0f, 3.0f);  // x first, then y
       const float y = random.Range(-4.0f, 10.0f);
-      BattleLinks::dropBurningField(burnDmg, {x, y});
+      fields->DropBurningField(burnDmg, {x, y});
     }
     burningFieldCounter = 0.0f;
   }

@@ -12,7 +12,7 @@ class Enemy;
 
 // The player's tower at the bottom of the field: regeneration, armour, flat damage reduction,
 // invincibility after an extra life, the reactive shield, the care package and the fall that ends
-// the run. Burning fields and push waves are sent through BattleLinks while their tiers are open.
+// the run. Burning fields and push waves are sent through their BattleLinks while their tiers are open.
 class CharacterDefense : public engine::Component {
  public:
   struct Def {

@@ -1,6 +1,5 @@
 #include "battle/CharacterInventory.h"
 
-#include "battle/BattleLinks.h"
 #include "battle/CharacterStats.h"
 #include "battle/GameplayManager.h"
 #include "engine/core/Engine.h"
@@ -20,10 +19,6 @@ float FinalValue(const CharacterStats::Record& slot) { return slot ? slot->final
 void CharacterInventory::OnCreate() {
   instance = this;
   tempRubyBoost = 1.0f;
-  BattleLinks::runRubyBoost = [] {
-    const CharacterInventory* wallet = instance.Get();
-    return wallet ? wallet->tempRubyBoost : 1.0f;
-  };
 
   const PlayerManager* profile = PlayerManager::instance.Get();
   if (profile && profile->isLoadingRun) {
@@ -39,10 +34,7 @@ void CharacterInventory::OnCreate() {
 }
 
 void CharacterInventory::OnDestroyed() {
-  if (instance == this) {
-    instance.Reset();
-    BattleLinks::runRubyBoost = nullptr;
-  }
+  if (instance == this) instance.Reset();
 }
 
 float CharacterInventory::StartingCoinValue() const {
@@ -88,7 +80,8 @@ void CharacterInventory::ChangeRubies(const engine::Box& data) {
 void CharacterInventory::StageNumIncreased(const engine::Box& data) {
   const int* stage = data.As<int>();
   if (!stage || *stage < 2) return;
-  if (const GameplayManager* controller = GameplayManager::instance.Get(); controller && controller->isAnnouncingSavedStage())
+  if (const GameplayManager* controller = GameplayManager::instance.Get();
+      controller && controller->isAnnouncingSavedStage())
     return;
   const CharacterStats* stats = CharacterStats::instance.Get();
   if (!stats) return;

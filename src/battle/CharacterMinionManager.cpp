@@ -86,8 +86,8 @@ CharacterUnit* CharacterMinionManager::CreatePooledUnit() {
     return nullptr;
   }
   unit->manager = this;
-  if (BattleLinks::equippedUnitSprites)
-    if (UnitHP* hp = unit->unitHP.Get()) hp->SetUnitSpriteList(BattleLinks::equippedUnitSprites());
+  if (const EquippedSkinLink* skin = BattleLinks::equippedSkin.Get())
+    if (UnitHP* hp = unit->unitHP.Get()) hp->SetUnitSpriteList(skin->UnitSkinSprites());
   unit->SetChainLightningIsEnabled(hasChainLightningMinion);
   return unit;
 }
@@ -98,7 +98,7 @@ void CharacterMinionManager::OnUnitGet(CharacterUnit& unit) {
 }
 
 void CharacterMinionManager::OnUnitRelease(CharacterUnit& unit) {
-  const engine::Ref<CharacterUnit> ref(&unit);
+  const engine::UseRef<CharacterUnit> ref(&unit);  // the use that ends now
   if (auto it = std::find(spawnedCharacterUnits.begin(), spawnedCharacterUnits.end(), ref);
       it != spawnedCharacterUnits.end())
     spawnedCharacterUnits.erase(it);
@@ -106,9 +106,8 @@ void CharacterMinionManager::OnUnitRelease(CharacterUnit& unit) {
   AssignClosestUnit();
 }
 
-bool CharacterMinionManager::ReleaseUnit(CharacterUnit& unit, uint32_t use) {
-  if (!unitMobPool_->IsCurrentUse(engine::Ref<CharacterUnit>(&unit), use)) return false;
-  return unitMobPool_->Release(unit);
+bool CharacterMinionManager::ReleaseUnit(const engine::UseRef<CharacterUnit>& life) {
+  return unitMobPool_->Release(life);
 }
 
 engine::Vec2 CharacterMinionManager::SpawnPoint() const {
@@ -178,16 +177,15 @@ engine::Sequence CharacterMinionManager::SpawnNecromancyMinion(engine::Vec2 spaw
   if (!unit) co_return;
   unit->SetUnit(necromancyDamage * baseDmg, necromancyHealth * baseHP, Stats());
   unit->SetAsNecromancyMinion();
-  const engine::Ref<CharacterUnit> ref(unit);
-  const uint32_t use = unitMobPool_->Generation(*unit);
+  const engine::UseRef<CharacterUnit> life(unit);
   co_await engine::WaitSeconds{10.0f};
   // Only if this life has not ended already (killed, returned and perhaps taken again since).
-  if (CharacterUnit* raised = ref.Get()) ReleaseUnit(*raised, use);
+  ReleaseUnit(life);
 }
 
 // ---------------------------------------------------------------- front-most minion
 
-CharacterUnit* CharacterMinionManager::PickClosest(const std::vector<engine::Ref<CharacterUnit>>& units,
+CharacterUnit* CharacterMinionManager::PickClosest(const std::vector<engine::UseRef<CharacterUnit>>& units,
                                                    CharacterUnit* start) {
   CharacterUnit* best = start;
   for (const auto& ref : units) {
@@ -209,14 +207,14 @@ void CharacterMinionManager::AssignClosestUnit() {
 CharacterUnit* CharacterMinionManager::GetClosestUnit() const { return PickClosest(spawnedCharacterUnits, nullptr); }
 
 void CharacterMinionManager::RemoveUnit(CharacterUnit& unit) {
-  const engine::Ref<CharacterUnit> ref(&unit);
+  const engine::UseRef<CharacterUnit> ref(&unit);
   if (auto it = std::find(spawnedCharacterUnits.begin(), spawnedCharacterUnits.end(), ref);
       it != spawnedCharacterUnits.end())
     spawnedCharacterUnits.erase(it);
   AssignClosestUnit();
-  if (BattleLinks::followCameraChangeFollow) {
+  if (FollowCameraLink* camera = BattleLinks::followCamera.Get()) {
     CharacterUnit* front = GetClosestUnit();
-    BattleLinks::followCameraChangeFollow(front ? &front->gameObject() : nullptr);
+    camera->ChangeFollow(front ? engine::UseRef<engine::GameObject>(&front->gameObject()) : nullptr);
   }
 }
 

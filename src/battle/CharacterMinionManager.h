@@ -34,10 +34,12 @@ class CharacterMinionManager : public engine::Component {
   ObjectTemplate unitPrefab;
   engine::Ref<CharacterStats> characterStats;      // the run stats; CharacterStats::instance when unset
   engine::Ref<engine::GameObject> spawnTransform;  // the manager's own object when unset
-  // Live minions counted against the maximum, in spawn order: normal and mega minions only.
-  std::vector<engine::Ref<CharacterUnit>> spawnedCharacterUnits;
-  // The front-most minion, the enemies' target; null until first picked.
-  engine::Ref<CharacterUnit> closestUnit;
+  // Live minions counted against the maximum, in spawn order: normal and mega minions only. Each
+  // entry is the minion in the life it was spawned for.
+  std::vector<engine::UseRef<CharacterUnit>> spawnedCharacterUnits;
+  // The front-most minion, the enemies' target; null until first picked, and null again once that
+  // minion's life is over (it does not follow the object into its next life).
+  engine::UseRef<CharacterUnit> closestUnit;
   float spawnCounter = 0.0f;
   float closestUnitCounter = 0.0f;
   bool godModTesting = false;  // normal and mega minions get damage 1e12 and 1e10 hit points
@@ -56,7 +58,7 @@ class CharacterMinionManager : public engine::Component {
   float necromancyHealth = 0.0f;  // factor of the dead enemy's maximum hit points
   bool isDecoyActive = false;     // every minion ignores damage
   // The boss of a boss-fight scene (its object is named "DamageChallengeBossEnemy"), or null.
-  engine::Ref<Enemy> damageChallengeBoss;
+  engine::UseRef<Enemy> damageChallengeBoss;
   std::shared_ptr<GameEvent> onMinionSpawned;  // no payload, after each normal spawn
 
   engine::ObjectPool<CharacterUnit>& unitMobPool() { return *unitMobPool_; }
@@ -84,8 +86,8 @@ class CharacterMinionManager : public engine::Component {
   // Response: a boxed bool sets isDecoyActive; anything else is ignored.
   void SetDecoyMinion(const engine::Box& data);
 
-  // Returns a minion to the pool if `use` is still its current use; false when that use has ended.
-  bool ReleaseUnit(CharacterUnit& unit, uint32_t use);
+  // Returns a minion to the pool if `life` is still its current use; false when that use has ended.
+  bool ReleaseUnit(const engine::UseRef<CharacterUnit>& life);
 
   CharacterStats* Stats() const;
   // The run-stat value of a slot, 0 without run stats.
@@ -103,7 +105,7 @@ class CharacterMinionManager : public engine::Component {
   // Takes a minion from the pool and places it (scale, position).
   CharacterUnit* TakeUnit(float scale, engine::Vec2 pos);
   engine::Vec2 SpawnPoint() const;
-  static CharacterUnit* PickClosest(const std::vector<engine::Ref<CharacterUnit>>& units, CharacterUnit* start);
+  static CharacterUnit* PickClosest(const std::vector<engine::UseRef<CharacterUnit>>& units, CharacterUnit* start);
 
   std::unique_ptr<engine::ObjectPool<CharacterUnit>> unitMobPool_;
 };

@@ -38,13 +38,21 @@ bool StageTarget(const Enemy*& closestEnemy) {
     closestEnemy = stage->closestEnemy().Get();
     return true;
   }
-  if (MinionLinks::stageClosestEnemy) {
-    closestEnemy = MinionLinks::stageClosestEnemy();
-    return true;
-  }
   closestEnemy = nullptr;
   return false;
 }
+
+// Gives the trail back when the hops end, however they end: after the last wait, or early, when the
+// minion is switched off or goes and its sequence is dropped at a wait.
+struct TrailReturn {
+  explicit TrailReturn(engine::UseRef<ChainLightningTrail> taken) : trail(taken) {}
+  TrailReturn(const TrailReturn&) = delete;
+  TrailReturn& operator=(const TrailReturn&) = delete;
+  ~TrailReturn() {
+    if (ChainLightningTrail* t = trail.Get()) t->ReturnToPool(trail);
+  }
+  engine::UseRef<ChainLightningTrail> trail;
+};
 
 }  // namespace
 
@@ -79,8 +87,9 @@ bool CharacterUnit::IsTierUnlocked(const char* tierName) const {
 // ---------------------------------------------------------------- set-up
 
 void CharacterUnit::SetUnit(CharacterStats* characterStats) {
-  // A reused minion starts without the aura bonuses of its last life.
+  // A reused minion starts without the aura bonuses and the contacts of its last life.
   damageMultipliers.clear();
+  onDamageEnemy.Clear();
   isDead = false;
   if (engine::Collider* collider = _theColl.Get()) collider->SetEnabled(true);
   statsManager = characterStats;
@@ -92,6 +101,7 @@ void CharacterUnit::SetUnit(CharacterStats* characterStats) {
 
 void CharacterUnit::SetUnit(float dmg, float hp, CharacterStats* characterStats) {
   damageMultipliers.clear();
+  onDamageEnemy.Clear();
   isDead = false;
   if (engine::Collider* collider = _theColl.Get()) collider->SetEnabled(true);
   statsManager = characterStats;
@@ -205,8 +215,7 @@ void CharacterUnit::DealDamage() {
         engine::Random::Global().Range(0.0f, 100.0f) <= army->chainLightningMinionChance)
       ChainLightning(d);
   }
-  if (engine::GameObject* barrier = enemyBarrier.Get())
-    if (MinionLinks::damageFactory) MinionLinks::damageFactory(*barrier, d);
+  if (EnemyBarrierLink* barrier = enemyBarrier.Get()) barrier->DamageFactory(d);
   damageCounter = 0.0f;
 }
 
@@ -228,10 +237,10 @@ void CharacterUnit::MoveUnit() {
     } else {
       target = {xTargetPos, moveRange};
     }
-  } else if (const Enemy* boss = MinionLinks::bossFightBoss ? MinionLinks::bossFightBoss() : nullptr) {
+  } else if (const Enemy* boss = MinionLinks::bossFightBoss.Get()) {
     target = boss->Position().XY();
-  } else if (MinionLinks::factoryWarTarget) {
-    target = MinionLinks::factoryWarTarget();
+  } else if (const FactoryWarLink* factory = MinionLinks::factoryWar.Get()) {
+    target = factory->MinionTarget();
   } else {
     return;  // nothing to walk to: the velocity stays as it is
   }
@@ -269,36 +278,29 @@ engine::Sequence CharacterUnit::ShootAllOrbProjectiles() {
 
 // ---------------------------------------------------------------- chain lightning
 
-void CharacterUnit::ChainLightning(float damage) {
-  ParticlePool* pools = ParticlePool::instance.Get();
-  if (!pools) return;
-  ChainLightningTrail* trail = pools->chainLightningParticlePool().Get();
-  if (!trail) return;
-  const uint32_t use = trail->UseNow();
-  trail->gameObject().SetPosition(Position());
-  trail->gameObject().SetActive(true);
-  trail->StartSequence(ChainLightningHops(trail, use, manager, damage));
-  // A trail that could not run its routine (its parent is off) goes straight back.
-  if (!trail->IsActiveAndEnabled()) trail->ReturnToPool(use);
-}
+void CharacterUnit::ChainLightning(float damage) { StartSequence(ChainLightningHops(damage)); }
 
-engine::Sequence CharacterUnit::ChainLightningHops(engine::Ref<ChainLightningTrail> trail, uint32_t trailUse,
-                                                   engine::Ref<CharacterMinionManager> army, float damage) {
-  // Runs on the trail and reads nothing of the minion, which may be pooled and reused meanwhile.
+engine::Sequence CharacterUnit::ChainLightningHops(float damage) {
+  ParticlePool* pools = ParticlePool::instance.Get();
+  if (!pools) co_return;
+  ChainLightningTrail* taken = pools->chainLightningParticlePool().Get();
+  if (!taken) co_return;
+  const TrailReturn back{engine::UseRef<ChainLightningTrail>(taken)};
+  taken->gameObject().SetPosition(Position());
+  taken->gameObject().SetActive(true);
   co_await engine::WaitSeconds{0.1f};
   for (int hop = 0;; ++hop) {
-    const CharacterMinionManager* owner = army.Get();
-    if (!owner || hop >= owner->chainLightningNum) break;
-    Enemy* target = owner->damageChallengeBoss.Get();
+    const CharacterMinionManager* army = manager.Get();
+    if (!army || hop >= army->chainLightningNum) break;
+    Enemy* target = army->damageChallengeBoss.Get();
     if (!target)
       if (const EnemySpawner* spawner = EnemySpawner::instance.Get()) target = spawner->GetRandomSpawnedEnemy();
     if (!target) break;
-    if (ChainLightningTrail* t = trail.Get()) t->gameObject().SetPosition(target->Position());
-    target->TakeDamage(damage * owner->chainLightningMinionDamage);
+    if (ChainLightningTrail* trail = back.trail.Get()) trail->gameObject().SetPosition(target->Position());
+    target->TakeDamage(damage * army->chainLightningMinionDamage);
     co_await engine::WaitSeconds{0.1f};
   }
   co_await engine::WaitSeconds{0.25f};
-  if (ChainLightningTrail* t = trail.Get()) t->ReturnToPool(trailUse);
 }
 
 // ---------------------------------------------------------------- death
@@ -317,8 +319,7 @@ void CharacterUnit::Die() {
 }
 
 engine::Sequence CharacterUnit::DieEffect() {
-  CharacterMinionManager* army = manager.Get();
-  const uint32_t use = army ? army->unitMobPool().Generation(*this) : 0;
+  const engine::UseRef<CharacterUnit> life(this);
   co_await engine::WaitEndOfFrame{};
 
   const engine::Vec2 pos = Position().XY();
@@ -339,7 +340,7 @@ engine::Sequence CharacterUnit::DieEffect() {
 
   co_await engine::WaitEndOfFrame{};  // the end of the next frame
   ResetParticles();
-  if (CharacterMinionManager* owner = manager.Get()) owner->ReleaseUnit(*this, use);
+  if (CharacterMinionManager* owner = manager.Get()) owner->ReleaseUnit(life);
 }
 
 void CharacterUnit::DeathExplosion() {
@@ -366,14 +367,15 @@ void CharacterUnit::DeathExplosion() {
 void CharacterUnit::OnContactEnter(engine::Collider& other) {
   engine::GameObject& object = other.gameObject();
   if (Enemy* enemy = object.GetComponent<Enemy>()) {
-    enemy->onDamageEnemy.Add(this, &CharacterUnit::TakeDamage);
+    // The entry lapses with this life, should the contact's end never be reported.
+    enemy->onDamageEnemy.Add(engine::UseRef<CharacterUnit>(this), &CharacterUnit::TakeDamage);
     if (isGoldenMinion) enemy->SetGoldenMinionBuff(coinBonus, rubyBonus);
   }
-  if (MinionLinks::isEnemyBarrier && MinionLinks::isEnemyBarrier(object)) enemyBarrier = &object;
+  if (EnemyBarrierLink* barrier = object.GetComponent<EnemyBarrierLink>()) enemyBarrier = barrier;
 }
 
 void CharacterUnit::OnContactExit(engine::Collider& other) {
   engine::GameObject& object = other.gameObject();
   if (Enemy* enemy = object.GetComponent<Enemy>()) enemy->onDamageEnemy.Remove(this, &CharacterUnit::TakeDamage);
-  if (MinionLinks::isEnemyBarrier && MinionLinks::isEnemyBarrier(object)) enemyBarrier.Reset();
+  if (object.GetComponent<EnemyBarrierLink>()) enemyBarrier.Reset();
 }

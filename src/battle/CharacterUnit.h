@@ -15,6 +15,7 @@ class CharacterMinionManager;
 class CharacterStats;
 class ChainLightningTrail;
 class Enemy;
+class EnemyBarrierLink;
 class UnitHP;
 class UnitStats;
 
@@ -60,7 +61,7 @@ class CharacterUnit : public engine::Component {
   float coinBonus = 0.0f;
   float rubyBonus = 0.0f;
   // The factory barrier being touched (factory war), or null.
-  engine::Ref<engine::GameObject> enemyBarrier;
+  engine::UseRef<EnemyBarrierLink> enemyBarrier;
   engine::Color splitColor{0.6f, 0.8f, 1.0f, 1.0f};
 
   // Set-up of a normal (or aura) minion from the run stats (null: every stat reads 0).
@@ -96,8 +97,8 @@ class CharacterUnit : public engine::Component {
   void DeathExplosion();
 
   engine::Sequence ShootAllOrbProjectiles();
-  // Starts the hop routine on a trail from the effect pools; the trail owns the routine, so a
-  // minion returned to its pool mid-chain still gets its trail back to the trail pool.
+  // Starts the hop routine, a sequence of this minion: it ends when the minion is switched off (back
+  // to its pool) or destroyed, and the trail it took goes back to the trail pool however it ends.
   void ChainLightning(float damage);
   engine::Sequence DieEffect();
 
@@ -113,7 +114,5 @@ class CharacterUnit : public engine::Component {
   bool IsTierUnlocked(const char* tierName) const;
 
  private:
-  // The hop routine itself, a sequence of the trail; it reads nothing of the minion.
-  static engine::Sequence ChainLightningHops(engine::Ref<ChainLightningTrail> trail, uint32_t trailUse,
-                                             engine::Ref<CharacterMinionManager> army, float damage);
+  engine::Sequence ChainLightningHops(float damage);
 };

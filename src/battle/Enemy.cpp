@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "battle/BattleLinks.h"
 #include "battle/CharacterDefense.h"
+#include "battle/CharacterInventory.h"
 #include "battle/CharacterMinionManager.h"
 #include "battle/CharacterStats.h"
 #include "battle/CharacterUnit.h"
@@ -183,7 +183,8 @@ engine::Sequence Enemy::DieSequence() {
     army->CheckNecromancyMinion(here, unitHP ? unitHP->maxHP : 0.0f, unitStats ? unitStats->dmg : 0.0f);
 
   // Parts that are absent count as a factor of 1.
-  const float rubyBoost = BattleLinks::runRubyBoost ? BattleLinks::runRubyBoost() : 1.0f;
+  const CharacterInventory* wallet = CharacterInventory::instance.Get();
+  const float rubyBoost = wallet ? wallet->tempRubyBoost : 1.0f;
   const PlayerManager* profile = PlayerManager::instance.Get();
   const float rubyBonus = profile ? profile->GetTotalRubyBonus() : 1.0f;
   float rubies = rubyGain * StatValue(&CharacterStats::finalRubyGain, 1.0f) * rubyBoost * rubyBonus;
@@ -212,11 +213,11 @@ engine::Sequence Enemy::DieSequence() {
   const int y = random.Range(20, 150);
   gameObject().SetPosition({static_cast<float>(x), static_cast<float>(y), 0.0f});
 
-  const uint32_t use = CurrentUse();
+  const engine::UseRef<Enemy> life(this);
   co_await engine::WaitEndOfFrame{};
 
   if (EnemySpawner* owner = spawner.Get()) {
-    if (IsCurrentUse(use)) owner->enemyMobPool().Release(*this);
+    owner->enemyMobPool().Release(life);  // once per life
   } else {
     gameObject().SetActive(false);
   }
@@ -231,20 +232,9 @@ void Enemy::ApplyKnockback(float knockbackStrength) {
 engine::Sequence Enemy::KnockbackSequence(float knockbackStrength) {
   isKnockedBack = true;
   if (auto* body = _theRB.Get()) body->AddImpulse({0.0f, knockbackStrength});
-  const uint32_t use = CurrentUse();
+  const engine::UseRef<Enemy> life(this);
   co_await engine::WaitSeconds{0.1f};
-  if (IsCurrentUse(use)) isKnockedBack = false;
-}
-
-uint32_t Enemy::CurrentUse() {
-  EnemySpawner* owner = spawner.Get();
-  return owner ? owner->enemyMobPool().Generation(*this) : 0;
-}
-
-bool Enemy::IsCurrentUse(uint32_t use) {
-  EnemySpawner* owner = spawner.Get();
-  if (!owner) return true;
-  return owner->enemyMobPool().IsCurrentUse(engine::Ref<Enemy>(this), use);
+  if (life) isKnockedBack = false;  // a later life starts its own
 }
 
 void Enemy::SetGoldenMinionBuff(float coinBonus, float rubyBonus) {
@@ -275,7 +265,9 @@ void Enemy::SetManager(EnemySpawner* newSpawner) { spawner = newSpawner; }
 
 void Enemy::OnContactEnter(engine::Collider& other) {
   engine::GameObject& object = other.gameObject();
-  if (auto* unit = object.GetComponent<CharacterUnit>()) unit->onDamageEnemy.Add(this, &Enemy::TakeDamage);
+  // The entry lapses with this life, should the contact's end never be reported.
+  if (auto* unit = object.GetComponent<CharacterUnit>())
+    unit->onDamageEnemy.Add(engine::UseRef<Enemy>(this), &Enemy::TakeDamage);
   if (auto* tower = object.GetComponentInParent<CharacterDefense>(true)) characterDefense = tower;
 }
 

@@ -54,14 +54,14 @@ class Enemy : public engine::Component {
   engine::Ref<engine::ParticleEffect> _burningParticleSystem;
   EnemyType enemyType = EnemyType::Normal;
   float slowAmt = 0.0f;
-  engine::Ref<CharacterUnit> targetedUnit;
+  engine::UseRef<CharacterUnit> targetedUnit;
   bool isDead = false;
   bool isKnockedBack = false;
   float hitCounter = 0.0f;
   float rubyGain = 0.0f;
   float coinGain = 0.0f;
-  std::vector<engine::Ref<UnitHP>> collidedUnits;  // nothing fills it
-  engine::Ref<CharacterDefense> characterDefense;  // the tower while touching it
+  std::vector<engine::UseRef<UnitHP>> collidedUnits;  // nothing fills it
+  engine::UseRef<CharacterDefense> characterDefense;  // the tower while touching it
   float burnAmt = 0.0f;
   float burnCounter = 0.0f;
   engine::Ref<engine::ParticleEffect> _goldenedParticle;
@@ -122,8 +122,4 @@ class Enemy : public engine::Component {
   // The frame of the last set-up. A reused enemy set up during a frame may still run its own
   // per-frame step in that frame; its first contact tick waits for the next one.
   uint64_t setUpFrame_ = 0;
-
-  // The spawner's use count of this object, or 0 for an enemy without a spawner.
-  uint32_t CurrentUse();
-  bool IsCurrentUse(uint32_t use);
 };

@@ -65,7 +65,7 @@ void EnemySpawner::OnMobGet(Enemy& enemy) {
 
 void EnemySpawner::OnMobRelease(Enemy& enemy) {
   enemy.gameObject().SetActive(false);
-  const engine::Ref<Enemy> ref(&enemy);
+  const engine::UseRef<Enemy> ref(&enemy);  // the life that ends now
   if (auto it = std::find(spawnedEnemies_.begin(), spawnedEnemies_.end(), ref); it != spawnedEnemies_.end())
     spawnedEnemies_.erase(it);
   if (enemy.enemyType == EnemyType::Boss)
@@ -92,7 +92,7 @@ Enemy* EnemySpawner::GetClosestEnemy() const {
 
 namespace {
 
-Enemy* RandomOf(const std::vector<engine::Ref<Enemy>>& list) {
+Enemy* RandomOf(const std::vector<engine::UseRef<Enemy>>& list) {
   if (list.empty()) return nullptr;
   const int index = engine::Random::Global().Range(0, static_cast<int>(list.size()));
   return list[static_cast<size_t>(index)].Get();
@@ -105,7 +105,7 @@ Enemy* EnemySpawner::GetRandomSpawnedEnemy() const { return RandomOf(spawnedEnem
 Enemy* EnemySpawner::GetRandomSpawnedBoss() const { return RandomOf(spawnedBosses_); }
 
 void EnemySpawner::AddBoss(Enemy& enemy) {
-  const engine::Ref<Enemy> ref(&enemy);
+  const engine::UseRef<Enemy> ref(&enemy);
   if (std::find(spawnedBosses_.begin(), spawnedBosses_.end(), ref) == spawnedBosses_.end())
     spawnedBosses_.push_back(ref);
 }

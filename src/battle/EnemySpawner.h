@@ -31,7 +31,7 @@ class EnemySpawner : public engine::Component {
 
   std::vector<std::string> enemySprites;
   ObjectTemplate enemyPrefab;
-  engine::Ref<engine::GameObject> blackholeObject;
+  engine::UseRef<engine::GameObject> blackholeObject;
   float decayingFogDamageCounter = 0.0f;
   bool isDecayingFogActive = false;
   float decayingFogDamage = 0.0f;
@@ -40,10 +40,10 @@ class EnemySpawner : public engine::Component {
   engine::Delegate<Enemy*> onEnemyReleased;       // each enemy returned; may end the stage at once
   std::shared_ptr<GameEvent> onDamageAllEnemies;  // boxed float, each fog tick
 
-  // Live enemies in the order they were taken from the pool.
-  const std::vector<engine::Ref<Enemy>>& spawnedEnemies() const { return spawnedEnemies_; }
+  // Live enemies in the order they were taken from the pool, each in the life it was taken for.
+  const std::vector<engine::UseRef<Enemy>>& spawnedEnemies() const { return spawnedEnemies_; }
   // Live enemies configured as Boss.
-  const std::vector<engine::Ref<Enemy>>& spawnedBosses() const { return spawnedBosses_; }
+  const std::vector<engine::UseRef<Enemy>>& spawnedBosses() const { return spawnedBosses_; }
   engine::ObjectPool<Enemy>& enemyMobPool() { return *enemyMobPool_; }
   bool isBlackHoleActive() const { return isBlackHoleActive_; }
 
@@ -74,7 +74,7 @@ class EnemySpawner : public engine::Component {
 
  private:
   std::unique_ptr<engine::ObjectPool<Enemy>> enemyMobPool_;
-  std::vector<engine::Ref<Enemy>> spawnedEnemies_;
-  std::vector<engine::Ref<Enemy>> spawnedBosses_;
+  std::vector<engine::UseRef<Enemy>> spawnedEnemies_;
+  std::vector<engine::UseRef<Enemy>> spawnedBosses_;
   bool isBlackHoleActive_ = false;
 };

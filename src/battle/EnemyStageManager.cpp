@@ -4,7 +4,6 @@
 #include "battle/Enemy.h"
 #include "battle/EnemySpawner.h"
 #include "battle/GameplayManager.h"
-#include "battle/MinionLinks.h"
 #include "battle/SOStageData.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Random.h"
@@ -32,26 +31,22 @@ float FinalValue(const CharacterStats::Record& slot) { return slot ? slot->final
 
 void EnemyStageManager::OnCreate() {
   instance = this;
-  // Minions chase what this names.
-  MinionLinks::stageClosestEnemy = [] {
-    const EnemyStageManager* stages = instance.Get();
-    return stages ? stages->closestEnemy().Get() : nullptr;
-  };
   gameplayManager = gameObject().GetComponentInParent<GameplayManager>(true);
-  if (EnemySpawner* spawner = enemySpawner.Get()) spawner->onEnemyReleased.Add(this, &EnemyStageManager::OnEnemyReleased);
+  if (EnemySpawner* spawner = enemySpawner.Get())
+    spawner->onEnemyReleased.Add(this, &EnemyStageManager::OnEnemyReleased);
 }
 
 void EnemyStageManager::OnDestroyed() {
-  if (EnemySpawner* spawner = enemySpawner.Get()) spawner->onEnemyReleased.Remove(this, &EnemyStageManager::OnEnemyReleased);
-  if (instance == this) {
-    instance.Reset();
-    MinionLinks::stageClosestEnemy = nullptr;
-  }
+  if (EnemySpawner* spawner = enemySpawner.Get())
+    spawner->onEnemyReleased.Remove(this, &EnemyStageManager::OnEnemyReleased);
+  if (instance == this) instance.Reset();
 }
 
 void EnemyStageManager::OnFirstFrame() { stageTimer = kFirstStageTimer; }
 
-const EnemyData* EnemyStageManager::currentEnemyData() const { return BlockAt(TableOf(gameplayManager), currentBlock_); }
+const EnemyData* EnemyStageManager::currentEnemyData() const {
+  return BlockAt(TableOf(gameplayManager), currentBlock_);
+}
 
 const EnemyData* EnemyStageManager::previousEnemyData() const {
   return BlockAt(TableOf(gameplayManager), previousBlock_);

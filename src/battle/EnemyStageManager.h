@@ -30,7 +30,8 @@ class EnemyStageManager : public engine::Component {
     float defaultEnemyTimer = 20.0f;  // scaled seconds over which a stage's bag is spread
   };
   EnemyStageManager() = default;
-  explicit EnemyStageManager(const Def& def) : enemySpawner(def.enemySpawner), defaultEnemyTimer(def.defaultEnemyTimer) {}
+  explicit EnemyStageManager(const Def& def)
+      : enemySpawner(def.enemySpawner), defaultEnemyTimer(def.defaultEnemyTimer) {}
 
   static engine::Ref<EnemyStageManager> instance;
 
@@ -55,9 +56,10 @@ class EnemyStageManager : public engine::Component {
   // first stage). Past the table both keep the last values they had.
   const EnemyData* currentEnemyData() const;
   const EnemyData* previousEnemyData() const;
-  // The live enemy nearest the bottom, refreshed every second: it may be up to 1 s stale and name an
-  // enemy that has since died, so readers test that it exists and is active.
-  const engine::Ref<Enemy>& closestEnemy() const { return closestEnemy_; }
+  // The live enemy nearest the bottom, refreshed every second: between refreshes it may name an
+  // enemy that is dying (readers test that it is active); once that enemy's life is over it reads
+  // absent, also when the pool has handed the same object out again.
+  const engine::UseRef<Enemy>& closestEnemy() const { return closestEnemy_; }
 
   // Response to the run controller's stage announcement (a boxed int stage; anything else is ignored).
   void SetCurrStageEnemyData(const engine::Box& data);
@@ -92,5 +94,5 @@ class EnemyStageManager : public engine::Component {
 
   int currentBlock_ = -1;
   int previousBlock_ = -1;
-  engine::Ref<Enemy> closestEnemy_;
+  engine::UseRef<Enemy> closestEnemy_;
 };

@@ -1,36 +1,31 @@
 #pragma once
-#include <functional>
-
+#include "engine/core/GameObject.h"
 #include "engine/math/Vec.h"
 
-namespace engine {
-class GameObject;
-}
 class Enemy;
 
 // What a minion steers by in the side modes: the boss of a boss fight, the factory of a factory war
 // and the factory's barriers (a run's stage manager is read through EnemyStageManager::instance).
-// Each of those parts sets its entry when it is created and resets it when it goes; minions test
-// the entry and do without.
-struct MinionLinks {
-  // A stand-in for a run's stage manager in scenes built without one (its closestEnemy, or null);
-  // read only while there is no EnemyStageManager.
-  static inline std::function<Enemy*()> stageClosestEnemy;
-  // The boss of a boss fight, or null.
-  static inline std::function<Enemy*()> bossFightBoss;
-  // Set while the scene has a factory: the point minions walk to (the factory's closest enemy while
-  // it is switched on, else the factory's spawn point).
-  static inline std::function<engine::Vec2()> factoryWarTarget;
-  // Whether an object carries a factory barrier.
-  static inline std::function<bool(const engine::GameObject&)> isEnemyBarrier;
-  // The barrier's factory takes this damage.
-  static inline std::function<void(engine::GameObject& barrier, float dmg)> damageFactory;
+// The factory and its barriers derive from the link types below; the boss and the factory publish
+// themselves when they are created. The handles are weak, so a side mode that goes leaves nothing
+// stale behind; minions test them and do without.
 
-  static void ResetAll() {
-    stageClosestEnemy = nullptr;
-    bossFightBoss = nullptr;
-    factoryWarTarget = nullptr;
-    isEnemyBarrier = nullptr;
-    damageFactory = nullptr;
-  }
+// The factory of a factory war.
+class FactoryWarLink : public engine::Component {
+ public:
+  // The point minions walk to: the factory's closest enemy while it is switched on, else the
+  // factory's spawn point.
+  virtual engine::Vec2 MinionTarget() const = 0;
+};
+
+// A factory barrier: a minion touching one strikes the barrier's factory on each of its ticks.
+class EnemyBarrierLink : public engine::Component {
+ public:
+  virtual void DamageFactory(float dmg) = 0;
+};
+
+struct MinionLinks {
+  // The boss of a boss fight, in its current use.
+  static inline engine::UseRef<Enemy> bossFightBoss;
+  static inline engine::Ref<FactoryWarLink> factoryWar;
 };

@@ -12,7 +12,7 @@
 // reused instead of made and destroyed. Effects are children of this object. Every user of a
 // ParticleToPool calls SetParticle right after taking it; the effect returns itself when it stops.
 // The burning-field pool joins with the burning field itself (the tower reaches it through
-// BattleLinks::dropBurningField until then).
+// BattleLinks::burningField until then).
 class ParticlePool : public engine::Component {
  public:
   struct Def {

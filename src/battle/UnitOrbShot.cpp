@@ -55,16 +55,18 @@ void UnitOrbShot::OnFrame() {
     // Fired from the target's own height: the arc has no length, so the orb is there at once.
     next = t;
   } else {
-    // y climbs d per second toward the target (away from it when d is negative).
-    const float step = d * dt;
+    // y climbs |d| per second toward the target, from above as from below.
+    const float span = std::fabs(d);
+    const float step = span * dt;
     const float gap = t.y - o.y;
     next.y = std::fabs(gap) <= step ? t.y : o.y + (gap >= 0.0f ? step : -step);
+    // The share of the height covered: u / d is |u| / |d| while the orb is on its way.
     const float u = next.y - startPos.y;
     float progress = u / d;
     progress = progress < 0.0f ? 0.0f : (progress > 1.0f ? 1.0f : progress);
     // Sideways bulge: 0 at both ends, arcHeight x direction half way.
     next.x = startPos.x + progress * (t.x - startPos.x) +
-             (next.y - t.y) * (u * arcHeight * static_cast<float>(direction)) / (d * d * -0.25f);
+             (next.y - t.y) * (u * arcHeight * static_cast<float>(direction)) / (span * span * -0.25f);
   }
   gameObject().SetRotationZ(std::atan2(next.y - o.y, next.x - o.x) * 180.0f / std::numbers::pi_v<float>);
   gameObject().SetPosition({next.x, next.y, 0.0f});

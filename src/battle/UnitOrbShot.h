@@ -16,7 +16,9 @@ class UnitOrbShot : public engine::Component {
   UnitOrbShot() = default;
   explicit UnitOrbShot(const Def& def) : arcHeight(def.arcHeight) {}
 
-  engine::Ref<Enemy> targetedEnemy;
+  // The target in the life it had when the orb was fired: an enemy that died and came back out of
+  // the pool is no longer this orb's target.
+  engine::UseRef<Enemy> targetedEnemy;
   float dmg = 0.0f;
   // The pool this orb belongs to, owned by the effect pools (this object's parent).
   engine::ObjectPool<UnitOrbShot>* manager = nullptr;

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleLinks.h"
 #include "battle/CharacterDefense.h"
 #include "battle/CharacterMinionManager.h"
 #include "battle/CharacterStats.h"
@@ -15,7 +14,6 @@
 #include "battle/Enemy.h"
 #include "battle/EnemySpawner.h"
 #include "battle/GameplayScene.h"
-#include "battle/MinionLinks.h"
 #include "battle/ParticlePool.h"
 #include "battle/UnitHP.h"
 #include "battle/UnitStats.h"
@@ -49,14 +47,8 @@ class BattleFixture : public ::testing::Test {
  protected:
   BattleFixture() : engine(engine::EngineDef{1.0f / 60.0f, 777u, 4}) {
     RegisterGameModules(engine);
-    BattleLinks::ResetAll();
-    MinionLinks::ResetAll();
     for (const char* name : kFeatureTiers)
       database->allDefenseUpgradeTiers.push_back(upgrade_test::MakeTier(name, 100, {}));
-  }
-  ~BattleFixture() override {
-    BattleLinks::ResetAll();
-    MinionLinks::ResetAll();
   }
 
   CharacterStats& MakeRunStats() {
@@ -94,9 +86,9 @@ class BattleSceneFixture : public BattleFixture {
     Set(&CharacterStats::finalBaseHP, 1000.0f);
     Set(&CharacterStats::finalCoinGain, 1.0f);
     Set(&CharacterStats::finalRubyGain, 1.0f);
-    Set(&CharacterStats::finalMaxSpawns, 0.0f);  // minions only where a test places them
+    Set(&CharacterStats::finalMaxSpawns, 0.0f);    // minions only where a test places them
     Set(&CharacterStats::finalMoveRange, -20.0f);  // and they hold where they stand
-    engine.Step();                               // the tower stands
+    engine.Step();                                 // the tower stands
     return objects;
   }
   CharacterDefense& Tower() { return *objects.tower; }

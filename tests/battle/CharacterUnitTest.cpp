@@ -315,24 +315,39 @@ TEST_F(CharacterUnitTest, ATickOnTouchingEnemiesStartsChainLightningAtItsChance)
   EXPECT_EQ(TotalGets(Pools().chainLightningParticlePool()), 2);
 }
 
-TEST_F(CharacterUnitTest, AMinionPooledMidChainStillGetsItsTrailBack) {
+// The hops belong to the minion that struck: once it is back in its pool they stop, and the trail
+// goes back to its own pool at once instead of after the last wait.
+TEST_F(CharacterUnitTest, AMinionPooledMidChainEndsItsHopsAndGivesTheTrailBack) {
   Army().EnableChainLightningMinions(1.0f, 1.0f, 3);
   CharacterUnit& unit = Minion({0.0f, -5.0f});
   Enemy& target = StillEnemy({0.0f, 5.0f});
+  auto& trails = Pools().chainLightningParticlePool();
   unit.ChainLightning(10.0f);
-  engine.Step();
+  engine.StepSeconds(0.15f);  // the first hop has landed
+  EXPECT_FLOAT_EQ(target.unitHP->currHP, 990.0f);
   unit.TakeDamage(1e9f);
   engine.StepFrames(2);
   ASSERT_TRUE(Army().unitMobPool().IsInPool(unit));
-  Army().SpawnUnit();  // and taken again for a new life
+  EXPECT_EQ(trails.CountActive(), 0) << "the trail came back with the minion";
+  EXPECT_EQ(trails.CountInactive(), 1);
+  Army().SpawnUnit();  // and the minion is taken again for a new life
   ASSERT_EQ(Army().spawnedCharacterUnits.back().Get(), &unit);
   engine.StepSeconds(1.0f);
-  EXPECT_FLOAT_EQ(target.unitHP->currHP, 970.0f);  // every hop landed
-  auto& trails = Pools().chainLightningParticlePool();
+  EXPECT_FLOAT_EQ(target.unitHP->currHP, 990.0f) << "no hop after the minion's life ended";
   EXPECT_EQ(trails.CountActive(), 0);
-  EXPECT_EQ(trails.CountInactive(), 1);
+  EXPECT_EQ(TotalGets(trails), 1);
   EXPECT_TRUE(unit.gameObject().ActiveSelf());
   EXPECT_FALSE(LoggedDoubleRelease());
+
+  // Destroyed mid-chain, the same.
+  CharacterUnit& other = Minion({1.0f, -5.0f});
+  other.ChainLightning(10.0f);
+  ASSERT_EQ(trails.CountActive(), 1);
+  engine.Destroy(other.gameObject());
+  engine.StepSeconds(1.0f);
+  EXPECT_EQ(trails.CountActive(), 0);
+  EXPECT_EQ(trails.CountInactive(), 1);
+  EXPECT_FLOAT_EQ(target.unitHP->currHP, 990.0f);
 }
 
 TEST_F(CharacterUnitTest, OrbShotsFireAboutNumPerFiveSecondsWhileTheStageNamesAnEnemy) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/BattleTestKit.h"
 #include "battle/ChainLightningTrail.h"
 #include "battle/UnitDeathExplosion.h"
@@ -84,6 +87,41 @@ TEST_F(OrbTest, ReachesAStandingTargetInAboutASecondOnItsArcAndStrikesIt) {
   EXPECT_FLOAT_EQ(target.unitHP->currHP, 85.0f);
 }
 
+// The height to climb, D, may be 0 (fired level with the target) or negative (the target is below).
+TEST_F(OrbTest, AnOrbLevelWithItsTargetStrikesAtOnceAndOneAboveItFliesDown) {
+  Enemy& level = Spawn(EnemyType::Normal, {2.0f, 3.0f});
+  engine.Step();
+  UnitOrbShot& flat = Fire(15.0f, {-2.0f, 3.0f});
+  ASSERT_EQ(flat.targetedEnemy.Get(), &level);
+  engine.Step();
+  EXPECT_TRUE(flat.hasReleased);
+  EXPECT_FLOAT_EQ(level.unitHP->currHP, 85.0f);
+  EXPECT_FALSE(std::isnan(flat.Position().x));
+  EXPECT_FLOAT_EQ(flat.Position().x, 2.0f);
+  level.TakeDamage(1e9f);
+  engine.Step();  // back in its pool
+
+  Enemy& below = Spawn(EnemyType::Normal, {2.0f, -5.0f});
+  engine.Step();
+  UnitOrbShot& down = Fire(15.0f, {-2.0f, 3.0f});
+  ASSERT_EQ(down.targetedEnemy.Get(), &below);
+  float widest = 0.0f;
+  int frames = 0;
+  while (!down.hasReleased && frames < 200) {
+    const float lastY = down.Position().y;
+    engine.Step();
+    ++frames;
+    if (!down.hasReleased) {
+      EXPECT_LT(down.Position().y, lastY) << "toward the target, frame " << frames;
+    }
+    const float straightX = -2.0f + (3.0f - down.Position().y) / 8.0f * 4.0f;
+    widest = std::max(widest, std::fabs(down.Position().x - straightX));
+  }
+  EXPECT_NEAR(frames, 60, 3);
+  EXPECT_NEAR(widest, down.arcHeight, 0.1f);
+  EXPECT_FLOAT_EQ(below.unitHP->currHP, 85.0f);
+}
+
 TEST_F(OrbTest, ATargetThatDiesOnTheWayOrStandsAtTheTopTakesNoDamage) {
   Enemy& dying = Spawn(EnemyType::Normal, {0.0f, 3.0f});
   engine.Step();
@@ -129,7 +167,7 @@ TEST_F(EffectPoolTest, AChainLightningTrailReturnsOncePerUse) {
   auto& trails = Pools().chainLightningParticlePool();
   ChainLightningTrail* trail = trails.Get();
   ASSERT_NE(trail, nullptr);
-  const uint32_t firstUse = trail->UseNow();
+  const engine::UseRef<ChainLightningTrail> firstUse(trail);
   EXPECT_TRUE(trail->ReturnToPool(firstUse));
   EXPECT_FALSE(trail->gameObject().ActiveSelf());
   EXPECT_FALSE(trail->ReturnToPool(firstUse));
@@ -139,7 +177,7 @@ TEST_F(EffectPoolTest, AChainLightningTrailReturnsOncePerUse) {
   again->gameObject().SetActive(true);
   EXPECT_FALSE(again->ReturnToPool(firstUse));  // a stale use leaves the new one alone
   EXPECT_TRUE(again->gameObject().ActiveSelf());
-  EXPECT_TRUE(again->ReturnToPool(again->UseNow()));
+  EXPECT_TRUE(again->ReturnToPool(engine::UseRef<ChainLightningTrail>(again)));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "battle/BattleLinks.h"
 #include "battle/BattleTestKit.h"
 #include "battle/CharacterInventory.h"
 #include "engine/fx/FloatingText.h"
@@ -270,6 +269,37 @@ TEST_F(EnemyTest, FogTicksEveryHalfSecondAndMarksEnemiesSpawnedWhileItLasts) {
   before.OnDamageAllEnemies(engine::Box(5));  // an int is not a fog tick
   before.OnDamageAllEnemies(engine::Box(5.0));
   EXPECT_FLOAT_EQ(before.unitHP->currHP, 96.0f);
+}
+
+// Normal enemies and bruisers walk toward the army's front-most minion; speeders and bosses always
+// head below the tower, front minion or not.
+TEST_F(EnemyTest, OnlyNormalsAndBruisersChaseTheFrontMinion) {
+  CharacterUnit& front = PlaceMinion({-4.0f, 0.0f}, 0.0f, 1e9f);
+  engine.Step();
+  struct Case {
+    EnemyType type;
+    bool chasesFront;
+  };
+  const Case cases[] = {
+      {EnemyType::Normal, true}, {EnemyType::Bruiser, true}, {EnemyType::Speeder, false}, {EnemyType::Boss, false}};
+  for (const bool withFront : {true, false}) {
+    objects.minions->closestUnit = withFront ? &front : nullptr;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << "type " << static_cast<int>(c.type) << (withFront ? " with" : " without")
+                                        << " a front minion");
+      Enemy& enemy = Spawn(c.type, {4.0f, 5.0f}, {1e6f, 0.0f, 0.0f, 1.0f});
+      engine.Step();
+      const engine::Vec2 here = enemy.Position().XY();
+      const engine::Vec2 goal = withFront && c.chasesFront ? front.Position().XY() : engine::Vec2{0.0f, -15.0f};
+      const engine::Vec2 expected = (goal - here).Normalized();
+      const engine::Vec2 velocity = enemy._theRB->Velocity();
+      EXPECT_NEAR(velocity.x, expected.x * enemy.unitStats->GetFinalMoveSpd(), 1e-3f);
+      EXPECT_NEAR(velocity.y, expected.y * enemy.unitStats->GetFinalMoveSpd(), 1e-3f);
+      EXPECT_EQ(enemy.targetedUnit.Get(), withFront && c.chasesFront ? &front : nullptr);
+      engine.Destroy(enemy.gameObject());
+      engine.Step();
+    }
+  }
 }
 
 TEST_F(EnemyTest, ABlackHolePullsEveryEnemyAtSpeedTwoWhateverItsTypeOrKnockback) {

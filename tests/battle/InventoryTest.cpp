@@ -69,8 +69,8 @@ TEST_F(InventoryTest, CoinAndRubyChangesTakeOnlyTheirExactTypes) {
   EXPECT_FLOAT_EQ(wallet->playerRubies, 2.5f);
   EXPECT_EQ(*rubies.calls.back().data.As<float>(), 2.5f);
 
-  for (const engine::Box& wrong : {engine::Box(1.0), engine::Box(int64_t{3}), engine::Box(true), engine::Box("4"),
-                                   engine::Box()}) {
+  for (const engine::Box& wrong :
+       {engine::Box(1.0), engine::Box(int64_t{3}), engine::Box(true), engine::Box("4"), engine::Box()}) {
     wallet->ChangeCoins(wrong);
     wallet->ChangeRubies(wrong);
     wallet->StartTemp2xRubyBoost(wrong);
@@ -108,8 +108,7 @@ TEST_F(InventoryTest, TheDoubleRubyBoostCountsRealSecondsWhileTheGameRuns) {
   BuildRun();
   engine.Step();
   wallet->StartTemp2xRubyBoost(engine::Box(60.0f));
-  ASSERT_TRUE(BattleLinks::runRubyBoost);
-  EXPECT_EQ(BattleLinks::runRubyBoost(), 2.0f) << "what enemies multiply their rubies by";
+  EXPECT_EQ(CharacterInventory::instance->tempRubyBoost, 2.0f) << "what enemies multiply their rubies by";
   engine.time().SetTimeScale(2.0f);
   engine.StepSeconds(59.0f);
   EXPECT_TRUE(wallet->hasTempRubyBoost) << "game speed does not shorten it";
@@ -137,8 +136,7 @@ TEST_F(InventoryTest, SaveInventoryWritesBothBalances) {
   EXPECT_EQ(engine.save().Load("mid-run-rubies", 0.0f), 4.25f);
   engine.Destroy(wallet->gameObject());
   engine.Step();
-  EXPECT_FALSE(CharacterInventory::instance);
-  EXPECT_FALSE(BattleLinks::runRubyBoost) << "enemies fall back to a factor of 1";
+  EXPECT_FALSE(CharacterInventory::instance) << "enemies fall back to a factor of 1";
 }
 
 TEST(PlayerInventoryManagerTest, WholeCoinsWithExactTypesAndSaturatingSums) {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleLinks.h"
 #include "battle/GameplayScene.h"
+#include "battle/LinkFakes.h"
 #include "battle/MinionFixture.h"
 
 namespace {
@@ -125,8 +125,8 @@ TEST_F(MinionArmyTest, TheFrontMostMinionIsTheHighestBelowTenEarlierWinningTies)
 }
 
 TEST_F(MinionArmyTest, ADyingMinionMovesTheFollowCameraToTheNewFront) {
-  std::vector<engine::GameObject*> follows;
-  BattleLinks::followCameraChangeFollow = [&](engine::GameObject* o) { follows.push_back(o); };
+  auto& camera = battle_test::AddFake<battle_test::FakeFollowCamera>(engine);
+  const auto& follows = camera.follows;
   BuildField();
   Army().SpawnUnit();
   Army().SpawnUnit();
@@ -137,10 +137,20 @@ TEST_F(MinionArmyTest, ADyingMinionMovesTheFollowCameraToTheNewFront) {
   high.gameObject().SetPosition({0.0f, 0.0f});
   Kill(high);
   ASSERT_EQ(follows.size(), 1u);
-  EXPECT_EQ(follows[0], &low.gameObject());
+  EXPECT_EQ(follows[0].Get(), &low.gameObject());
   Kill(low);
   ASSERT_EQ(follows.size(), 2u);
-  EXPECT_EQ(follows[1], nullptr);
+  EXPECT_FALSE(follows[1]);
+  EXPECT_FALSE(follows[0]) << "the camera's handle ends with the life it was given";
+
+  // A camera that has gone is not called, and the army carries on without one.
+  engine.Destroy(camera.gameObject());
+  engine.Step();
+  EXPECT_FALSE(BattleLinks::followCamera);
+  Army().SpawnUnit();
+  engine.Step();
+  Kill(LiveAt(0));
+  EXPECT_EQ(Live(), 0u);
 }
 
 TEST_F(MinionArmyTest, AQuarterOfTheSpawnsAreGoldenAtChanceQuarter) {
@@ -238,7 +248,7 @@ TEST_F(MinionArmyTest, AnEnemyKilledWhileNecromancyIsOnMayRiseAsAMinion) {
 }
 
 TEST_F(MinionArmyTest, NewMinionsWearTheEquippedSkinAndTheChainLightningLook) {
-  BattleLinks::equippedUnitSprites = [] { return std::vector<std::string>{"skin_0", "skin_1", "skin_2"}; };
+  battle_test::AddFake<battle_test::FakeSkin>(engine);
   BuildField();
   Army().SpawnUnit();
   CharacterUnit& before = LiveAt(0);

@@ -13,7 +13,6 @@
 #include "battle/EnemySpawner.h"
 #include "battle/EnemyStageManager.h"
 #include "battle/MinionArmyScene.h"
-#include "battle/MinionLinks.h"
 #include "battle/ParticlePool.h"
 #include "battle/UnitHP.h"
 #include "battle/UnitStats.h"
@@ -24,9 +23,6 @@ namespace minion_test {
 class MinionFixture : public battle_test::BattleSceneFixture {
  protected:
   using Slot = battle_test::Slot;
-  MinionFixture() { MinionLinks::ResetAll(); }
-  ~MinionFixture() override { MinionLinks::ResetAll(); }
-
   // The battle scene with the army, numbers set before the army's first frame (the first Step).
   CharacterMinionManager& BuildField(float spawnRate = 0.0f, float maxSpawns = 0.0f) {
     GameplaySceneDef def;

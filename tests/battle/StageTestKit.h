@@ -10,14 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "battle/BattleLinks.h"
 #include "battle/CharacterInventory.h"
 #include "battle/CharacterStats.h"
 #include "battle/Enemy.h"
 #include "battle/EnemySpawner.h"
 #include "battle/EnemyStageManager.h"
 #include "battle/GameplayManager.h"
-#include "battle/MinionLinks.h"
 #include "battle/RunLoopScene.h"
 #include "battle/SOStageData.h"
 #include "battle/UnitHP.h"
@@ -86,14 +84,8 @@ class RunLoopFixture : public ::testing::Test {
  protected:
   RunLoopFixture() : engine(engine::EngineDef{1.0f / 60.0f, 777u, 4}) {
     RegisterGameModules(engine);
-    BattleLinks::ResetAll();
-    MinionLinks::ResetAll();
     engine.SetSaveStore(std::make_unique<engine::SaveStore>(std::make_unique<engine::MemorySaveBackend>()));
     database->allUtilityUpgradeTiers.push_back(upgrade_test::MakeTier("Enemy Stat Skip", 100, {}));
-  }
-  ~RunLoopFixture() override {
-    BattleLinks::ResetAll();
-    MinionLinks::ResetAll();
   }
 
   engine::MemorySaveBackend& Backend() { return dynamic_cast<engine::MemorySaveBackend&>(engine.save().Backend()); }

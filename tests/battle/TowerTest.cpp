@@ -2,6 +2,7 @@
 
 #include "battle/BattleTestKit.h"
 #include "battle/CharacterDefense.h"
+#include "battle/LinkFakes.h"
 #include "battle/TowerHPValues.h"
 #include "engine/platform/Random.h"
 #include "engine/save/SaveStore.h"
@@ -250,8 +251,6 @@ TEST_F(TowerTest, CarePackageAtZeroPercentStillWinsOnADrawOfZero) {
 }
 
 TEST_F(TowerTest, PushWavesAndBurningFieldsGoOutOnTheirTimersWhileTheirTiersAreOpen) {
-  std::vector<std::pair<double, float>> waves;
-  std::vector<std::pair<float, engine::Vec2>> fields;
   auto& tower = MakeTower();
   Set(&CharacterStats::finalPushFrequency, 3.0f);  // one wave per 15 / 3 s
   Set(&CharacterStats::finalPushStrength, 12.0f);
@@ -263,8 +262,8 @@ TEST_F(TowerTest, PushWavesAndBurningFieldsGoOutOnTheirTimersWhileTheirTiersAreO
   Unlock("Burn Field");
   engine.StepSeconds(6.0f);
 
-  BattleLinks::sendPushWave = [&](float strength) { waves.emplace_back(engine.time().time(), strength); };
-  BattleLinks::dropBurningField = [&](float dmg, engine::Vec2 pos) { fields.emplace_back(dmg, pos); };
+  const auto& waves = battle_test::AddFake<battle_test::FakePushWave>(engine).waves;
+  const auto& fields = battle_test::AddFake<battle_test::FakeBurningFields>(engine).fields;
   tower.pushWaveCounter = 0.0f;
   tower.burningFieldCounter = 0.0f;
   engine.StepSeconds(20.05f);
@@ -283,6 +282,22 @@ TEST_F(TowerTest, PushWavesAndBurningFieldsGoOutOnTheirTimersWhileTheirTiersAreO
   Unlock("Push Wave", false);
   engine.StepSeconds(6.0f);
   EXPECT_EQ(waves.size(), 4u);
+}
+
+// The links are weak: a part published by an earlier battle (another engine, another test) is gone
+// with it, and the tower carries on without it.
+TEST_F(TowerTest, APartLeftByAnEarlierBattleIsNeverCalled) {
+  {
+    engine::Engine earlier;
+    battle_test::AddFake<battle_test::FakePushWave>(earlier);
+    ASSERT_TRUE(BattleLinks::pushWave);
+  }
+  EXPECT_FALSE(BattleLinks::pushWave);
+  auto& tower = MakeTower();
+  Set(&CharacterStats::finalPushFrequency, 3.0f);
+  Unlock("Push Wave");
+  engine.StepSeconds(5.5f);
+  EXPECT_LT(tower.pushWaveCounter, 1.0f) << "the wave's timer went round with nobody to send it";
 }
 
 }  // namespace

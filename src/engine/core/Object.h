@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -29,15 +31,29 @@ class Object {
   // Looks a handle up: the object if it still exists, else nullptr.
   static Object* Resolve(ObjectId id);
 
+  // The use the object is in. A pool starts a new use each time it hands the object out and ends
+  // it when it takes the object back (every object and component of the pooled subtree moves on
+  // together); an object that is never pooled stays in its first use, 1. Never 0.
+  uint32_t Use() const { return use_; }
+
  protected:
   void MarkDead();  // invalidates every handle at once
 
  private:
+  template <class>
+  friend class ObjectPool;
+  void NextUse() {
+    if (++use_ == 0) use_ = 1;  // 0 is what an empty UseRef holds
+  }
+
   ObjectId id_;
+  uint32_t use_ = 1;
   bool alive_ = true;
 };
 
-// Weak handle to an engine object. Copy freely; reads as absent once the object is destroyed.
+// Weak handle to an engine object whatever its use. Copy freely; reads as absent once the object is
+// destroyed. A pooled object keeps these to its own parts (its components, its children), which stay
+// the same from one use to the next; to follow another object, hold a UseRef.
 template <class T>
 class Ref {
  public:
@@ -62,6 +78,50 @@ class Ref {
 
  private:
   ObjectId id_;
+};
+
+// Weak handle to an engine object in the use it was taken in: reads as absent once the object is
+// destroyed or once that use is over (a pool took the object back, even if it handed it out again
+// since). The handle to keep of anything that may be pooled: a target, a list entry, a remembered
+// front-most minion. For an object that is never pooled it reads like a Ref.
+template <class T>
+class UseRef {
+ public:
+  UseRef() = default;
+  UseRef(std::nullptr_t) {}
+  UseRef(T* object) {
+    if (!object) return;
+    const Object* o = static_cast<const Object*>(object);
+    id_ = o->Id();
+    use_ = o->Use();
+  }
+  UseRef(T& object) : UseRef(&object) {}
+  template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
+  UseRef(const UseRef<U>& other) : id_(other.Id()), use_(other.TakenUse()) {}
+  // The object a plain handle names, in the use it is in now.
+  template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
+  UseRef(const Ref<U>& other) : UseRef(static_cast<T*>(other.Get())) {}
+
+  T* Get() const {
+    Object* o = Object::Resolve(id_);
+    return o && o->Use() == use_ ? static_cast<T*>(o) : nullptr;
+  }
+  T* operator->() const { return Get(); }
+  T& operator*() const { return *Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+  // The same object in the same use.
+  bool operator==(const UseRef& other) const { return id_ == other.id_ && use_ == other.use_; }
+  bool operator==(const T* other) const { return Get() == other; }
+  ObjectId Id() const { return id_; }
+  uint32_t TakenUse() const { return use_; }
+  void Reset() {
+    id_ = {};
+    use_ = 0;
+  }
+
+ private:
+  ObjectId id_;
+  uint32_t use_ = 0;
 };
 
 }  // namespace engine

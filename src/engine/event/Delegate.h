@@ -11,6 +11,7 @@ namespace engine {
 
 // A multicast delegate of plain callbacks with weak targets.
 //   Add(target, &T::Method)     appends (duplicates allowed)
+//   Add(UseRef(target), ...)    the same, but the entry lapses when the target's use ends (pools)
 //   Remove(target, &T::Method)  removes the last-added equal entry
 //   Invoke(args...)             walks a snapshot taken at call start; destroyed targets are skipped
 template <class... Args>
@@ -28,6 +29,22 @@ class Delegate {
     };
     entries_.push_back(std::move(e));
   }
+  // An entry for the target in the use the handle was taken in: skipped once that use is over, so a
+  // pooled target's next life does not inherit it.
+  template <class T>
+  void Add(const UseRef<T>& target, void (T::*method)(Args...)) {
+    T* object = target.Get();
+    if (!object) return;
+    Entry e;
+    e.target = target.Id();
+    e.use = target.TakenUse();
+    e.key = KeyOf(method);
+    e.call = [method, handle = target](Args... args) {
+      if (T* o = handle.Get()) (o->*method)(args...);
+    };
+    entries_.push_back(std::move(e));
+  }
+  // Either kind of entry, whatever use it was added in.
   template <class T>
   void Remove(T* target, void (T::*method)(Args...)) {
     if (!target) return;
@@ -78,10 +95,15 @@ class Delegate {
   }
   struct Entry {
     ObjectId target;
+    uint32_t use = 0;  // 0: any use
     Key key{};
     bool free = false;
     std::function<void(Args...)> call;
-    bool Live() const { return free || Object::Resolve(target) != nullptr; }
+    bool Live() const {
+      if (free) return true;
+      const Object* o = Object::Resolve(target);
+      return o && (use == 0 || o->Use() == use);
+    }
   };
   std::vector<Entry> entries_;
 };

@@ -13,30 +13,32 @@ namespace engine {
 
 template <class T>
 struct PoolDef {
-  std::function<T*()> create;              // makes a new object when none is kept
-  std::function<void(T&)> onGet;           // after an object is taken (e.g. switch it on)
-  std::function<void(T&)> onRelease;       // when an object comes back (e.g. switch it off)
-  std::function<void(T&)> onDestroy;       // past maxSize or by Clear(); default destroys the object
-  bool collectionCheck = true;             // refuse (and log) a release of an object already kept
+  std::function<T*()> create;         // makes a new object when none is kept
+  std::function<void(T&)> onGet;      // after an object is taken (e.g. switch it on)
+  std::function<void(T&)> onRelease;  // when an object comes back (e.g. switch it off)
+  std::function<void(T&)> onDestroy;  // past maxSize or by Clear(); default destroys the object
+  bool collectionCheck = true;        // refuse (and log) a release of an object already kept
   int defaultCapacity = 10;
-  int maxSize = 10000;                     // objects kept; a release beyond it destroys the object
+  int maxSize = 10000;  // objects kept; a release beyond it destroys the object
 };
 
 // A pool of game objects or components (then the component's object is what lives and dies).
 //
 // Get() reuses the last released object (a stack: last in, first out) or creates one. Every Get
-// starts a new use of the object and bumps its use generation, so a timed sequence can check that
-// the object it holds is still in the same use:
+// starts a new use of the object and every Release ends it: the object, its components and its
+// children all move on to the next use together (Object::Use), so a UseRef taken during one use
+// reads as absent once that use is over, however soon the object is handed out again. A timed
+// sequence that returns an object holds it that way:
 //
-//   const uint32_t use = pool.Generation(minion);
+//   const UseRef<Minion> life(minion);  // this minion in this use
 //   co_await WaitSeconds(10);
-//   if (pool.IsCurrentUse(ref, use)) pool.Release(*ref);
+//   pool.Release(life);                 // nothing if it came back (and maybe went out) meanwhile
 //
+// Plain Refs (the pool's own list, a prefab's references to its own parts) ignore uses.
 // Objects are kept as weak handles; one destroyed from outside is skipped by Get.
 template <class T>
 class ObjectPool {
-  static_assert(std::is_base_of_v<GameObject, T> || std::is_base_of_v<Component, T>,
-                "pool game objects or components");
+  static_assert(std::is_base_of_v<GameObject, T> || std::is_base_of_v<Component, T>, "pool game objects or components");
 
  public:
   explicit ObjectPool(PoolDef<T> def = {}) : def_(std::move(def)) {
@@ -68,6 +70,7 @@ class ObjectPool {
     Use& use = uses_[Key(object->Id())];
     use.inPool = false;
     ++use.generation;
+    NextUseOfTree(ObjectOf(*object));
     const Ref<T> ref(object);
     if (def_.onGet) def_.onGet(*object);
     return ref.Get();
@@ -83,8 +86,10 @@ class ObjectPool {
     }
     use.inPool = true;  // before the callback, so a release from inside it is refused
     const Ref<T> ref(&object);
+    // The use ends after the callback, which still finds the object in lists kept by use.
     if (def_.onRelease) def_.onRelease(object);
     if (!ref) return true;  // the callback destroyed it
+    NextUseOfTree(ObjectOf(object));
     if (static_cast<int>(kept_.size()) < def_.maxSize) {
       kept_.push_back(ref);
     } else {
@@ -93,6 +98,13 @@ class ObjectPool {
       DestroyObject(object);
     }
     return true;
+  }
+
+  // Returns the object if `life` is still its current use; false when that use is over (returned,
+  // and maybe handed out again since) or the object is gone.
+  bool Release(const UseRef<T>& life) {
+    T* object = life.Get();
+    return object && !IsInPool(*object) && Release(*object);
   }
 
   // Gets so far of this object: 0 before its first use.
@@ -142,6 +154,11 @@ class ObjectPool {
       return o.gameObject();
   }
   static std::string NameOf(T& o) { return ObjectOf(o).Name(); }
+  static void NextUseOfTree(GameObject& o) {
+    static_cast<Object&>(o).NextUse();
+    for (const auto& c : o.Components()) static_cast<Object&>(*c).NextUse();
+    for (GameObject* child : o.Children()) NextUseOfTree(*child);
+  }
   void DestroyObject(T& o) {
     if (def_.onDestroy)
       def_.onDestroy(o);

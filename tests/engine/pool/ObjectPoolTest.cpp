@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/event/Delegate.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/seq/Sequence.h"
 
@@ -110,6 +111,102 @@ TEST_F(ObjectPoolTest, EachGetStartsANewUse) {
   EXPECT_FALSE(pool.IsCurrentUse(ref, 2));
 }
 
+struct Part : Component {
+  int hits = 0;
+  void Hit(int n) { hits += n; }
+};
+
+// A pooled object's handles: a UseRef follows one use of the object and its whole subtree; a plain
+// Ref (what a prefab keeps of its own parts) follows the object whatever its use.
+TEST_F(ObjectPoolTest, AUseRefEndsWithItsUseAndAPlainRefDoesNot) {
+  PoolDef<Minion> def = MinionDef();
+  def.create = [this] {
+    GameObject& o = engine.ActiveScene().CreateObject("Minion" + std::to_string(++created));
+    GameObject& child = engine.ActiveScene().CreateObject("Part");
+    child.SetParent(&o);
+    child.AddComponent<Part>();
+    return &o.AddComponent<Minion>();
+  };
+  ObjectPool<Minion> pool(def);
+  Minion* m = pool.Get();
+  Part* part = m->gameObject().Children().front()->GetComponent<Part>();
+  const UseRef<Minion> life(m);
+  const UseRef<GameObject> lifeObject(&m->gameObject());
+  const UseRef<Part> lifePart(part);
+  const Ref<Minion> plain(m);
+  const Ref<Part> plainPart(part);
+  const UseRef<Component> asComponent = life;
+  const UseRef<Minion> fromPlain = plain;
+  EXPECT_TRUE(life && lifeObject && lifePart && asComponent && fromPlain);
+  EXPECT_TRUE(life == fromPlain);
+  EXPECT_EQ(m->Use(), part->Use()) << "the subtree is in one use";
+
+  ASSERT_TRUE(pool.Release(*m));
+  EXPECT_FALSE(life) << "released: that use is over at once";
+  EXPECT_FALSE(lifeObject);
+  EXPECT_FALSE(lifePart);
+  EXPECT_FALSE(asComponent);
+  EXPECT_TRUE(plain);
+  EXPECT_TRUE(plainPart);
+
+  ASSERT_EQ(pool.Get(), m);
+  EXPECT_FALSE(life) << "the same object in its next use is not the one the handle was taken for";
+  EXPECT_FALSE(lifePart);
+  const UseRef<Minion> next(m);
+  EXPECT_TRUE(next);
+  EXPECT_FALSE(next == life);
+  EXPECT_EQ(plainPart.Get(), part);
+
+  // Releasing by handle returns only the use it names, and refuses quietly.
+  const size_t lines = engine.log().Lines().size();
+  EXPECT_FALSE(pool.Release(life));
+  EXPECT_TRUE(m->gameObject().ActiveSelf());
+  EXPECT_EQ(engine.log().Lines().size(), lines);
+  EXPECT_TRUE(pool.Release(next));
+  EXPECT_FALSE(pool.Release(next));
+  EXPECT_EQ(m->releases, 2);
+
+  // An object that is never pooled stays in its first use.
+  GameObject& loose = engine.ActiveScene().CreateObject("Loose");
+  const UseRef<GameObject> looseRef(&loose);
+  loose.SetActive(false);
+  loose.SetActive(true);
+  EXPECT_EQ(loose.Use(), 1u);
+  EXPECT_TRUE(looseRef);
+  engine.Destroy(loose);
+  EXPECT_FALSE(looseRef);
+  EXPECT_FALSE(UseRef<GameObject>());
+}
+
+// A delegate entry added through a UseRef lapses with that use; one added by pointer (a prefab's
+// subscription to its own parts) lasts through every use.
+TEST_F(ObjectPoolTest, DelegateEntriesAddedInAUseLapseWithIt) {
+  ObjectPool<GameObject> pool([this] {
+    PoolDef<GameObject> def;
+    def.create = [this] {
+      GameObject& o = engine.ActiveScene().CreateObject("Target");
+      o.AddComponent<Part>();
+      return &o;
+    };
+    return def;
+  }());
+  GameObject* o = pool.Get();
+  Part& part = *o->GetComponent<Part>();
+  Delegate<int> contacts;
+  contacts.Add(UseRef<Part>(&part), &Part::Hit);
+  contacts.Add(&part, &Part::Hit);
+  contacts.Invoke(1);
+  EXPECT_EQ(part.hits, 2);
+  pool.Release(*o);
+  ASSERT_EQ(pool.Get(), o);
+  contacts.Invoke(10);
+  EXPECT_EQ(part.hits, 12) << "only the entry added by pointer";
+  contacts.Remove(&part, &Part::Hit);
+  EXPECT_FALSE(contacts.HasSubscribers()) << "the lapsed entry counts for nothing";
+  contacts.Add(UseRef<Part>(nullptr), &Part::Hit);
+  EXPECT_EQ(contacts.Count(), 1u) << "an empty handle adds nothing";
+}
+
 // A minion manager bringing a unit back after 10 s only if it is still in the life it was taken for.
 struct Necromancer : Component {
   ObjectPool<Minion>* pool = nullptr;
@@ -132,7 +229,7 @@ TEST_F(ObjectPoolTest, TimedSequenceSeesThatItsObjectMovedOnToAnotherUse) {
   Minion* other = pool.Get();
   necro.StartSequence(necro.ReturnLater(Ref<Minion>(other), pool.Generation(*other)));
   engine.StepSeconds(2);
-  pool.Release(*m);  // died early...
+  pool.Release(*m);          // died early...
   ASSERT_EQ(pool.Get(), m);  // ...and was reused at once (last in, first out)
   engine.StepSeconds(9);
   EXPECT_EQ(necro.returned, 1) << "only the untouched minion goes back";
