@@ -60,6 +60,7 @@ void UIUpgradeManager::InitUpgradeByType(const std::vector<std::shared_ptr<SOUpg
       auto* row = root.GetComponent<UIGameplayUpgradeContainer>();
       if (!row) continue;
       row->InitContainer(upgrade);
+      if (upgrade) root.SetName(upgrade->upgradeID);  // so scripts and autoplay can name the row
       rows.emplace_back(row);
     }
   }

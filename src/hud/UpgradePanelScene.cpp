@@ -53,11 +53,13 @@ GameObject& MakeRow(engine::Scene& scene) {
   return row;
 }
 
-// The tab screen's title and the list that holds its rows.
+// The tab screen's title and the scroll list that holds its rows.
 GameObject& ListIn(GameObject& screen, const char* title) {
   Label(screen, "Title", title, TopStrip(80, 10), {.size = 48, .color = kMuted, .bold = true});
-  return MakeLayout(screen, "List", FillInsets(30, 30, 100, 30),
-                    {.spacing = {0, 14}, .childSize = {0, kRowHeight}, .stretchCross = true}).gameObject();
+  ScrollRect& list = MakeScrollView(screen, "List", FillInsets(30, 30, 100, 30),
+                                    {.sprite = "", .color = {0, 0, 0, 0},
+                                     .layout = {.spacing = {0, 14}, .childSize = {0, kRowHeight}, .stretchCross = true}});
+  return ContentOf(list);
 }
 
 UIUpgradeInfoPopup& PlaceInfoPopup(engine::Scene& scene) {

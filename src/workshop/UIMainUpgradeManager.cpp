@@ -137,6 +137,7 @@ void UIMainUpgradeManager::SetTierContainers(const std::vector<std::shared_ptr<S
     engine::GameObject& root = GetEngine().Instantiate(tierContainerPrefab, contentContainer);
     auto* panel = root.GetComponent<UIMainUpgradeTierContainer>();
     if (!panel) continue;
+    root.SetName(tier->tierName);  // so scripts and autoplay can name the panel
     panel->SetContainer(tier, static_cast<int>(i));
     if (stop)
       root.SetActive(false);

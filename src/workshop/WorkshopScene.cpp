@@ -137,9 +137,9 @@ UIMainUpgradeManager& PlaceWorkshop(GameObject& parent) {
   float x = -345;
   for (size_t i = 0; i < names.size(); ++i) {
     GameObject& column = Node(columns, names[i].first, Fill());
-    *contents[i] = &MakeLayout(column, "List", FillInsets(40, 40, 0, 20),
-                               {.spacing = {0, 24}, .childSize = {0, kPanelHeight}, .stretchCross = true})
-                        .gameObject();
+    *contents[i] = &ContentOf(MakeScrollView(
+        column, "List", FillInsets(40, 40, 0, 20),
+        {.sprite = "", .color = {0, 0, 0, 0}, .layout = {.spacing = {0, 24}, .stretchCross = true}}));
     Button& button = MakeButton(tabBar, std::string(names[i].first) + "Tab", names[i].second, Centered(320, 100, x, 0),
                                 {}, {.sprite = "tab", .label = {.size = 36, .bold = true}});
     auto& tab = button.gameObject().AddComponent<UITabBtn>();

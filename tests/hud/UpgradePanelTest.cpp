@@ -103,7 +103,7 @@ TEST_F(UpgradePanelTest, BuyingTakesTheCoinsRaisesTheLevelAndShowsTheNewPrice) {
   const int level = record->level;
   ASSERT_LE(price, 25);
   engine.Step();
-  const std::string path = std::string(kPanels) + "OffenseTabScreen/List/UpgradeRow/BuyBtn";
+  const std::string path = std::string(kPanels) + "OffenseTabScreen/List/Content/OFF001/BuyBtn";
   ASSERT_TRUE(driver.IsInteractable(path));
   EXPECT_EQ(driver.Text(path).value_or(""), "<sprite=0> " + std::to_string(price));
 
@@ -112,7 +112,7 @@ TEST_F(UpgradePanelTest, BuyingTakesTheCoinsRaisesTheLevelAndShowsTheNewPrice) {
   EXPECT_EQ(record->level, level + 1);
   EXPECT_GT(record->currCost, price);
   EXPECT_EQ(driver.Text(path).value_or(""), "<sprite=0> " + std::to_string(record->currCost));
-  EXPECT_EQ(driver.Text(std::string(kPanels) + "OffenseTabScreen/List/UpgradeRow/Value").value_or(""),
+  EXPECT_EQ(driver.Text(std::string(kPanels) + "OffenseTabScreen/List/Content/OFF001/Value").value_or(""),
             record->GetStatString());
   // The button follows the wallet on the next frame.
   engine.Step();
@@ -233,7 +233,7 @@ TEST_F(UpgradePanelTest, TheInfoPopupShowsEachUpgradeOnCloseAndClosesAfterTheLas
 
   // The row's info button sends a list of its one upgrade.
   OpenTab("UtilityTab");
-  ASSERT_TRUE(driver.Click(std::string(kPanels) + "UtilityTabScreen/List/UpgradeRow/InfoBtn"));
+  ASSERT_TRUE(driver.Click(std::string(kPanels) + "UtilityTabScreen/List/Content/UTIL001/InfoBtn"));
   EXPECT_EQ(popup.upgradesToShow, std::vector<std::shared_ptr<SOUpgrades>>{database->GetUpgradeByID("UTIL001")});
   EXPECT_TRUE(popup.contentContainer->ActiveSelf());
 }

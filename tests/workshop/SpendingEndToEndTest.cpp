@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr const char* kOffenseRow = "RunCanvas/RunScreen/Panels/OffenseTabScreen/List/UpgradeRow/";
-constexpr const char* kWorkshopRow = "HomeCanvas/WorkshopScreen/Area/Workshop/Columns/Offense/List/TierPanel/Row0/Row/";
+constexpr const char* kOffenseRow = "RunCanvas/RunScreen/Panels/OffenseTabScreen/List/Content/OFF001/";
+constexpr const char* kWorkshopRow = "HomeCanvas/WorkshopScreen/Area/Workshop/Columns/Offense/List/Content/Minion Basics/Row0/Row/";
 
 // A returning player spends as a player would: run coins on the in-run panel during a run, then
 // rubies in the workshop, and the next run starts with the permanent level.

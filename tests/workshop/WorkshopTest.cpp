@@ -169,12 +169,12 @@ TEST_F(WorkshopTest, ALevelBoughtWithTheExactPriceSpendsAndRaisesInOneSaveBatch)
   const int price = row.connectedUpgrade->GetRubyCostAtLevel(level);
   Wallet().OnRubiesRewarded(engine::Box(price));
   commits->commits.clear();
-  ASSERT_TRUE(driver().Click(std::string(kWorkshop) + "Columns/Offense/List/TierPanel/Row0/Row/BuyBtn").ok);
+  ASSERT_TRUE(driver().Click(std::string(kWorkshop) + "Columns/Offense/List/Content/Open/Row0/Row/BuyBtn").ok);
   EXPECT_EQ(Wallet().rubies, 0);
   EXPECT_EQ(row.connectedGameplayData->level, level + 1);
   EXPECT_EQ(commits->commits, (std::vector<std::vector<std::string>>{{"player-rubies", "player-upgrade-OFF001"}}));
   EXPECT_EQ(engine().save().Load<int32_t>("player-upgrade-OFF001", 0), level + 1);
-  EXPECT_EQ(driver().Text(std::string(kWorkshop) + "Columns/Offense/List/TierPanel/Row0/Row/BuyBtn").value_or(""),
+  EXPECT_EQ(driver().Text(std::string(kWorkshop) + "Columns/Offense/List/Content/Open/Row0/Row/BuyBtn").value_or(""),
             "<sprite=2>" + std::to_string(row.connectedGameplayData->currCost));
 }
 
