@@ -34,7 +34,7 @@ struct PhysicsTimer {
 class PhysicsMark final : public engine::EngineSystem {
  public:
   PhysicsMark(PhysicsTimer& timer, bool start) : timer_(timer), start_(start) {}
-  Phase TickPhase() const override { return Phase::Physics; }
+  FrameSlot Slot() const override { return FrameSlot::Physics; }
   void Tick(engine::Engine&) override {
     const auto now = Clock::now();
     if (start_)

@@ -54,6 +54,7 @@ Engine::~Engine() {
   activeScene_.reset();
   persistentScene_.reset();
   sceneGraveyard_.clear();
+  for (auto& list : slotSystems_) list.clear();
   systems_.clear();
   gCurrent = restore;
 }
@@ -293,18 +294,10 @@ void Engine::Step(float realDeltaTime) {
   ++frameCount_;
   time_.Advance(realDeltaTime);
 
-  SwitchScene();                                 // 1
-  RunFirstFrames();                              // 2
-  TickSystems(EngineSystem::Phase::Physics);     // 3
-  RunPerFrame();                                 // 4
-  RunSequences(false);                           // 5
-  RunDelayedCalls();
-  TickSystems(EngineSystem::Phase::Animation);   // 6
-  TickSystems(EngineSystem::Phase::Camera);      // 7
-  if (onRender) onRender();                      // 8
-  RunSequences(true);                            // 9
-  FreeDestroyed();                               // 10
-  input_->EndFrame();
+  for (int slot = 0; slot < kFrameSlotCount; ++slot) {
+    RunSlot(static_cast<FrameSlot>(slot));
+    TickSlot(static_cast<FrameSlot>(slot));
+  }
 
   inFrame_ = false;
   gCurrent = before;
@@ -340,9 +333,42 @@ void Engine::RunPerFrame() {
   }
 }
 
-void Engine::TickSystems(EngineSystem::Phase phase) {
-  for (size_t i = 0; i < systems_.size(); ++i)
-    if (systems_[i].second->TickPhase() == phase) systems_[i].second->Tick(*this);
+void Engine::RunSlot(FrameSlot slot) {
+  switch (slot) {
+    case FrameSlot::SceneSwitch:
+      SwitchScene();
+      break;
+    case FrameSlot::FirstFrames:
+      RunFirstFrames();
+      break;
+    case FrameSlot::PerFrame:
+      RunPerFrame();
+      break;
+    case FrameSlot::Sequences:
+      RunSequences(false);
+      break;
+    case FrameSlot::DelayedCalls:
+      RunDelayedCalls();
+      break;
+    case FrameSlot::Drawing:
+      if (onRender) onRender();
+      break;
+    case FrameSlot::EndOfFrame:
+      RunSequences(true);
+      break;
+    case FrameSlot::Destruction:
+      FreeDestroyed();
+      input_->EndFrame();
+      break;
+    default:
+      break;  // the systems' own slots
+  }
+}
+
+void Engine::TickSlot(FrameSlot slot) {
+  // Index loop: a tick may add a system (first use) to this very slot.
+  const auto& list = slotSystems_[static_cast<size_t>(slot)];
+  for (size_t i = 0; i < list.size(); ++i) list[i]->Tick(*this);
 }
 
 void Engine::FreeDestroyed() {

@@ -35,7 +35,7 @@ class PhysicsSystem final : public EngineSystem {
   explicit PhysicsSystem(PhysicsDef def = {});
   ~PhysicsSystem() override;
 
-  Phase TickPhase() const override { return Phase::Physics; }
+  FrameSlot Slot() const override { return FrameSlot::Physics; }
   void Tick(Engine& engine) override;
   void OnSceneUnloading(Scene& scene) override;
 

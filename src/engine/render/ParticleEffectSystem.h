@@ -10,7 +10,7 @@ class ParticleEffect;
 // Advances every particle effect and delivers their stopped notices (frame phase 6).
 class ParticleEffectSystem : public EngineSystem {
  public:
-  Phase TickPhase() const override { return Phase::Animation; }
+  FrameSlot Slot() const override { return FrameSlot::Particles; }
   void Tick(Engine& engine) override;
 
   void Add(ParticleEffect& effect);
