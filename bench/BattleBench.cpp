@@ -34,7 +34,7 @@ struct PhysicsTimer {
 class PhysicsMark final : public engine::EngineSystem {
  public:
   PhysicsMark(PhysicsTimer& timer, bool start) : timer_(timer), start_(start) {}
-  FrameSlot Slot() const override { return FrameSlot::Physics; }
+  engine::FrameSlot Slot() const override { return engine::FrameSlot::Physics; }
   void Tick(engine::Engine&) override {
     const auto now = Clock::now();
     if (start_)

@@ -194,6 +194,31 @@ class Engine {
   void UnloadScene(Scene& scene);
   void QueueFirstFrame(Component& c);
 
+  // The components a per-frame walk visits: active, enabled, started, and with the call to make.
+  // Kept in creation order. A component that stops qualifying stays listed, skipped, until the next
+  // walk drops it (so one switched off and on within a frame keeps its place); one that starts
+  // qualifying outside the walk joins before the next one, inside the walk at its place at once.
+  struct FrameEntry {
+    Component* component;  // null once it was destroyed
+    uint64_t creationOrder;
+  };
+  struct FrameList {
+    std::vector<FrameEntry> entries;
+    std::vector<FrameEntry> spare;  // the next merge's output, kept for its memory
+    std::vector<Ref<Component>> joining;
+    std::vector<FrameEntry> joined;  // `joining` sorted, for the merge
+    size_t cursor = 0;
+    bool walking = false;
+    bool dirty = false;  // entries to drop or to merge in
+  };
+  static bool WantsFrameCall(const Component& c, size_t list);
+  void ListForFrames(Component& c);
+  void UnlistFromFrames(Component& c);
+  void UnlistFromFrames(Component& c, size_t list);
+  void MarkFrameListsDirty();
+  void MergeFrameList(size_t list);
+  void WalkFrameList(size_t list);
+
   EngineDef def_;
   Time time_;
   std::unique_ptr<Random> random_;
@@ -211,7 +236,11 @@ class Engine {
   std::shared_ptr<AsyncLoad> asyncLoad_;
   int asyncFrames_ = 0;
 
-  std::vector<Component*> components_;  // creation order; nulls compacted in phase 10
+  std::vector<Component*> components_;  // every component, creation order; nulls compacted in step 10
+  size_t deadInComponents_ = 0;         // nulls waiting in components_
+  std::array<FrameList, 2> frameLists_;  // OnFrame, OnLateFrame
+  bool sequenceOwnersChanged_ = false;   // a deactivation or destruction may have ended sequences
+  bool sequenceSlotsFreed_ = false;      // emptied slots wait in sequences_
   std::vector<Ref<Component>> pendingFirstFrame_;
   std::vector<SequenceSlot> sequences_;
   std::vector<DelayedCall> delayedCalls_;

@@ -130,7 +130,7 @@ TEST(FrameOrderTest, EngineSystemsHaveTheirOwnSlotsInTheWrittenOrder) {
       {"physics", engine.System<PhysicsSystem>().Slot()},
       {"service delivery", engine.System<ServiceDeliverySystem>().Slot()},
       {"tweens", engine.System<TweenSystem>().Slot()},
-      {"animators", engine.System<AnimatorSystem>().Slot()},
+      {"animators", engine.System<ui::AnimatorSystem>().Slot()},
       {"particles", engine.System<ParticleEffectSystem>().Slot()},
       {"floating texts", engine.System<FloatingTextSystem>().Slot()},
       {"audio", engine.System<AudioSystem>().Slot()},
