@@ -138,10 +138,24 @@ b2World& PhysicsSystem::WorldFor(Scene& scene) {
   w->scene = &scene;
   w->world = std::make_unique<b2World>(ToB2(def_.gravity));
   w->world->SetAllowSleeping(false);  // contacts of resting bodies stay live
+  w->world->SetContinuousPhysics(def_.continuousCollision);
   w->world->SetContactListener(listener_.get());
   w->world->SetContactFilter(filter_.get());
   worlds_.push_back(std::move(w));
   return *worlds_.back()->world;
+}
+
+void PhysicsSystem::SetDef(const PhysicsDef& def) {
+  def_ = def;
+  for (auto& w : worlds_) w->world->SetContinuousPhysics(def_.continuousCollision);
+}
+
+size_t PhysicsSystem::ContactCount() const {
+  size_t n = 0;
+  for (auto& w : worlds_)
+    for (const b2Contact* c = w->world->GetContactList(); c; c = c->GetNext())
+      if (c->IsTouching()) ++n;
+  return n;
 }
 
 size_t PhysicsSystem::BodyCount() const {
@@ -534,17 +548,23 @@ void PhysicsSystem::CallSide(Collider& self, GameObject* bodyObject, Collider& o
                              Valid valid) {
   GameObject* objects[2] = {&self.gameObject(), bodyObject};
   const Ref<GameObject> bodyRef(bodyObject);
+  // Snapshot on a shared stack (calls nest): a call may add or destroy components.
+  const size_t base = callTargets_.size();
+  struct Unwind {
+    std::vector<Ref<Component>>& stack;
+    size_t size;
+    ~Unwind() { stack.resize(size); }
+  } unwind{callTargets_, base};
   for (int k = 0; k < 2; ++k) {
     if (k == 1 && !bodyRef) return;
     GameObject* o = objects[k];
-    // Snapshot: a call may add or destroy components.
-    std::vector<Ref<Component>> targets;
-    targets.reserve(o->Components().size());
+    callTargets_.resize(base);
     for (auto& c : o->Components())
-      if (c->IsAlive()) targets.emplace_back(c.get());
-    for (auto& ref : targets) {
+      if (c->IsAlive()) callTargets_.emplace_back(c.get());
+    const size_t end = callTargets_.size();
+    for (size_t i = base; i < end; ++i) {
       if (!valid()) return;
-      Component* c = ref.Get();
+      Component* c = callTargets_[i].Get();
       if (!c) continue;
       if (trigger) {
         if (enter)
@@ -575,8 +595,11 @@ void PhysicsSystem::DeliverExits(Exits& exits) {
 }
 
 void PhysicsSystem::DeliverEvents() {
+  // Calls may buffer new events: each round takes its batch out first. The two buffers trade
+  // places, so a frame's delivery allocates nothing once they have grown.
   while (!events_.empty()) {
-    std::vector<ContactEvent> events;
+    std::vector<ContactEvent> events = std::move(delivering_);
+    events.clear();
     events.swap(events_);
     for (const ContactEvent& e : events) {
       Collider* a = e.a.Get();
@@ -610,6 +633,8 @@ void PhysicsSystem::DeliverEvents() {
                      Ref<GameObject>(BodyObjectOf(*b)), ta.trigger, ta.entered, tb.entered});
       }
     }
+    events.clear();
+    delivering_ = std::move(events);
   }
 }
 
