@@ -39,6 +39,8 @@ class CharacterUnit : public engine::Component {
   engine::Ref<CharacterStats> statsManager;
   float damageCounter = 0.0f;   // kept across pool uses
   float orbShotCounter = 0.0f;  // kept across pool uses
+  // Scaled seconds since this life's orb volley began (below 0: none under way).
+  float orbVolleyTime = -1.0f;
   engine::Ref<engine::Rigidbody> _theRB;
   engine::Ref<engine::SpriteRenderer> _theRenderer;
   engine::Ref<engine::Collider> _theColl;
@@ -95,7 +97,6 @@ class CharacterUnit : public engine::Component {
   void ShootOrbProjectile();
   void DeathExplosion();
 
-  engine::Sequence ShootAllOrbProjectiles();
   // Starts the hop routine on a trail from the effect pools; the trail owns the routine, so a
   // minion returned to its pool mid-chain still gets its trail back to the trail pool.
   void ChainLightning(float damage);
@@ -109,8 +110,12 @@ class CharacterUnit : public engine::Component {
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
+  void OnDisable() override;
 
   bool IsTierUnlocked(const char* tierName) const;
+  // One orb step: charges the orb counter by the frame time and fires an orb once it reaches 5.
+  void OrbStep();
+  static constexpr float kOrbVolleyTimeCap = 1000.0f;  // long past every step's first frame
 
  private:
   // The hop routine itself, a sequence of the trail; it reads nothing of the minion.
