@@ -318,6 +318,8 @@ void PhysicsSystem::CreateBody(Rigidbody& rb) {
   rb.body_ = world.CreateBody(&bd);
   rb.pending_ = false;
   rb.syncedVersion_ = o.TransformVersion();
+  rb.agreedPosition_ = {bd.position.x, bd.position.y};
+  rb.agreedAngle_ = bd.angle;
   Register(bodies_, rb);
   ApplyMass(rb);
 }
@@ -400,8 +402,8 @@ void PhysicsSystem::Attach(Collider& c) {
     bd.allowSleep = false;
     body = WorldFor(o.GetScene()).CreateBody(&bd);
     c.ownBody_ = body;
-    c.syncedVersion_ = o.TransformVersion();
   }
+  c.syncedVersion_ = o.TransformVersion();
   c.geometry_ = GeometryOf(c, rb);
   const Collider::Geometry& g = c.geometry_;
 
@@ -499,19 +501,23 @@ void PhysicsSystem::SyncTransforms(bool reshape) {
     const Vec3 p = o.Position();
     rb->body_->SetTransform({p.x, p.y}, AngleOf(o));
     rb->syncedVersion_ = v;
+    rb->agreedPosition_ = p.XY();
+    rb->agreedAngle_ = rb->body_->GetAngle();
   }
-  std::vector<Ref<Collider>> rebuild;
+  // Only shapes whose transform code changed since they last agreed are looked at again: the
+  // physics' own write-back keeps a body's shapes in agreement.
+  std::vector<Ref<Collider>> rebuild;  // rare: no memory unless a shape changed
   for (Collider* c : colliders_) {
     const GameObject& o = c->gameObject();
+    const uint32_t v = o.TransformVersion();
+    if (v == c->syncedVersion_) continue;
+    if (reshape) c->syncedVersion_ = v;  // a query's sync leaves the shape checks to the next step
     bool moveToBody = false;
     if (c->ownBody_) {
-      const uint32_t v = o.TransformVersion();
-      if (v != c->syncedVersion_) {
-        const Vec3 p = o.Position();
-        c->ownBody_->SetTransform({p.x, p.y}, AngleOf(o));
-        c->syncedVersion_ = v;
-        moveToBody = reshape && NearestRigidbody(*c) != nullptr;  // parented under a body
-      }
+      const Vec3 p = o.Position();
+      c->ownBody_->SetTransform({p.x, p.y}, AngleOf(o));
+      c->syncedVersion_ = v;
+      moveToBody = reshape && NearestRigidbody(*c) != nullptr;  // parented under a body
     } else if (c->attachedTo_ && &c->attachedTo_->gameObject() != &o) {
       // A child shape whose object was moved out from under its body.
       const GameObject* bo = &c->attachedTo_->gameObject();
@@ -528,16 +534,22 @@ void PhysicsSystem::SyncTransforms(bool reshape) {
 void PhysicsSystem::WriteBack() {
   for (Rigidbody* rb : bodies_) {
     if (rb->def_.type == BodyType::Static) continue;
-    GameObject& o = rb->gameObject();
     const b2Vec2 p = rb->body_->GetPosition();
+    const float angle = rb->body_->GetAngle();
+    const bool turned = !rb->def_.fixedRotation && angle != rb->agreedAngle_;
+    if (p.x == rb->agreedPosition_.x && p.y == rb->agreedPosition_.y && !turned) continue;  // did not move
+    GameObject& o = rb->gameObject();
     const Vec3 now = o.Position();
     if (now.x != p.x || now.y != p.y) o.SetPosition({p.x, p.y, now.z});
-    if (!rb->def_.fixedRotation) {
-      float degrees = std::fmod(rb->body_->GetAngle() * kRadToDeg, 360.0f);
+    if (turned) {
+      float degrees = std::fmod(angle * kRadToDeg, 360.0f);
       if (degrees < 0) degrees += 360.0f;
       if (std::fabs(degrees - o.RotationZ()) > 1e-4f) o.SetRotationZ(degrees);
     }
+    rb->agreedPosition_ = {p.x, p.y};
+    rb->agreedAngle_ = angle;
     rb->syncedVersion_ = o.TransformVersion();  // our own write is not a teleport
+    for (Collider* c : rb->attached_) c->syncedVersion_ = c->gameObject().TransformVersion();
   }
 }
 

@@ -7,7 +7,8 @@ namespace engine {
 
 class TrailRenderer;
 
-// Records trail points after all movement of the frame (frame phase 7).
+// Records trail points after all movement of the frame (frame phase 7). Only trails that are
+// switched on are listed.
 class TrailSystem : public EngineSystem {
  public:
   FrameSlot Slot() const override { return FrameSlot::Trails; }
