@@ -144,3 +144,56 @@ TEST(FrameOrderTest, EngineSystemsHaveTheirOwnSlotsInTheWrittenOrder) {
   EXPECT_EQ(engine.System<ui::UISystem>().Slot(), FrameSlot::None);
   EXPECT_EQ(engine.System<Screen>().Slot(), FrameSlot::None);
 }
+
+namespace {
+// Notes its name each frame; may switch another object on from its OnFrame.
+class Named final : public Component {
+ public:
+  explicit Named(std::string n) : name(std::move(n)) {}
+  std::string name;
+  GameObject* switchOn = nullptr;
+
+ protected:
+  void OnFrame() override {
+    Note(name);
+    if (switchOn) std::exchange(switchOn, nullptr)->SetActive(true);
+  }
+};
+}  // namespace
+
+// Switched off and on again (as pooled objects are), components keep their creation-order place in
+// the per-frame walk; one switched on during the walk is called this frame if its turn is still to come.
+TEST(FrameOrderTest, PerFrameCallsKeepCreationOrderAcrossSwitchingOffAndOn) {
+  std::vector<std::string> log;
+  gLog = &log;
+  {
+    Engine engine;
+    Scene& scene = engine.ActiveScene();
+    std::vector<GameObject*> objects;
+    std::vector<Named*> named;
+    for (const char* n : {"A", "B", "C", "D"}) {
+      objects.push_back(&scene.CreateObject(n));
+      named.push_back(&objects.back()->AddComponent<Named>(n));
+    }
+    engine.Step();
+    objects[0]->SetActive(false);
+    objects[2]->SetActive(false);
+    engine.Step();
+    log.clear();
+    objects[0]->SetActive(true);
+    engine.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"A", "B", "D"}));
+
+    objects[0]->SetActive(false);
+    engine.Step();
+    log.clear();
+    named[1]->switchOn = objects[2];  // C comes after B: called in this very walk
+    named[3]->switchOn = objects[0];  // A came before D: first called in the next frame
+    engine.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"B", "C", "D"}));
+    log.clear();
+    engine.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"A", "B", "C", "D"}));
+  }
+  gLog = nullptr;
+}
