@@ -211,14 +211,22 @@ void PhysicsSystem::BodyEnabled(Rigidbody& rb) {
   pendingBodies_.emplace_back(&rb);
   // Shapes below that sit on another body (their own, or a farther parent's) move to this one.
   Exits exits;
-  for (Collider* c : rb.gameObject().GetComponentsInChildren<Collider>()) {
-    if (c->fixture_ && c->attachedTo_ != &rb && NearestRigidbody(*c) == &rb) {
+  ClaimShapes(rb.gameObject(), rb, exits);
+  DeliverExits(exits);
+}
+
+void PhysicsSystem::ClaimShapes(GameObject& o, Rigidbody& rb, Exits& exits) {
+  // A walk of its own, not a component search: a pooled body switched on allocates nothing here.
+  if (!o.IsAlive() || !o.ActiveInHierarchy()) return;
+  for (auto& component : o.Components()) {
+    auto* c = component->IsAlive() ? dynamic_cast<Collider*>(component.get()) : nullptr;
+    if (c && c->fixture_ && c->attachedTo_ != &rb && NearestRigidbody(*c) == &rb) {
       Detach(*c, exits);
       c->pending_ = true;
       pendingColliders_.emplace_back(c);
     }
   }
-  DeliverExits(exits);
+  for (GameObject* child : o.Children()) ClaimShapes(*child, rb, exits);
 }
 
 void PhysicsSystem::BodyDisabled(Rigidbody& rb) {

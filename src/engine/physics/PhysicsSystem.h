@@ -87,6 +87,7 @@ class PhysicsSystem final : public EngineSystem {
   // Component hooks.
   void BodyEnabled(Rigidbody& rb);
   void BodyDisabled(Rigidbody& rb);
+  void ClaimShapes(GameObject& o, Rigidbody& rb, Exits& exits);
   void ColliderEnabled(Collider& c);
   void ColliderDisabled(Collider& c);
   void RebuildBody(Rigidbody& rb);
