@@ -254,26 +254,38 @@ void CharacterUnit::MoveUnit() {
 // ---------------------------------------------------------------- orbs
 
 void CharacterUnit::ShootOrbProjectile() {
-  if (IsTierUnlocked("Orb Shot")) StartSequence(ShootAllOrbProjectiles());
+  // Each frame of "Orb Shot" begins a run of steps 0.15 scaled seconds apart, for as long as
+  // i < finalOrbShotNum. Run f takes step i in the frame 0.15 x i after it began, so this frame takes
+  // every step i whose wait has passed since the volley began: one timer in place of the runs.
+  if (!IsTierUnlocked("Orb Shot")) {
+    orbVolleyTime = -1.0f;
+    return;
+  }
+  orbVolleyTime = orbVolleyTime < 0.0f ? 0.0f : std::min(orbVolleyTime + DeltaTime(), kOrbVolleyTimeCap);
+  constexpr float kStepGap = 0.15f;
+  constexpr float kWaitEpsilon = 1e-5f;  // as a sequence's timed wait
+  for (int i = 0; static_cast<float>(i) < Stat(statsManager.Get(), &CharacterStats::finalOrbShotNum) &&
+                  static_cast<float>(i) * kStepGap <= orbVolleyTime + kWaitEpsilon;
+       ++i)
+    OrbStep();
 }
 
-engine::Sequence CharacterUnit::ShootAllOrbProjectiles() {
-  for (int i = 0; static_cast<float>(i) < Stat(statsManager.Get(), &CharacterStats::finalOrbShotNum); ++i) {
-    // Only a run's stage manager names a target; boss fights and factory wars count nothing.
-    const Enemy* named = nullptr;
-    if (StageTarget(named) && named) {
-      orbShotCounter += DeltaTime();
-      if (orbShotCounter >= 5.0f) {
-        if (ParticlePool* pools = ParticlePool::instance.Get())
-          if (UnitOrbShot* orb = pools->unitOrbShotPool().Get()) {
-            const float dmg = unitStats ? unitStats->dmg : 0.0f;
-            orb->SetOrb(dmg * Stat(statsManager.Get(), &CharacterStats::finalOrbShotDamage), Position().XY());
-          }
-        orbShotCounter = 0.0f;
-      }
+void CharacterUnit::OrbStep() {
+  // Only a run's stage manager names a target; boss fights and factory wars count nothing.
+  const Enemy* named = nullptr;
+  if (!StageTarget(named) || !named) return;
+  orbShotCounter += DeltaTime();
+  if (orbShotCounter < 5.0f) return;
+  if (ParticlePool* pools = ParticlePool::instance.Get())
+    if (UnitOrbShot* orb = pools->unitOrbShotPool().Get()) {
+      const float dmg = unitStats ? unitStats->dmg : 0.0f;
+      orb->SetOrb(dmg * Stat(statsManager.Get(), &CharacterStats::finalOrbShotDamage), Position().XY());
     }
-    co_await engine::WaitSeconds{0.15f};
-  }
+  orbShotCounter = 0.0f;
+}
+
+void CharacterUnit::OnDisable() {
+  orbVolleyTime = -1.0f;  // a volley's runs end with the minion's time on the field
 }
 
 // ---------------------------------------------------------------- chain lightning

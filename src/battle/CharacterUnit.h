@@ -40,6 +40,8 @@ class CharacterUnit : public engine::Component {
   engine::Ref<CharacterStats> statsManager;
   float damageCounter = 0.0f;   // kept across pool uses
   float orbShotCounter = 0.0f;  // kept across pool uses
+  // Scaled seconds since this life's orb volley began (below 0: none under way).
+  float orbVolleyTime = -1.0f;
   engine::Ref<engine::Rigidbody> _theRB;
   engine::Ref<engine::SpriteRenderer> _theRenderer;
   engine::Ref<engine::Collider> _theColl;
@@ -96,7 +98,6 @@ class CharacterUnit : public engine::Component {
   void ShootOrbProjectile();
   void DeathExplosion();
 
-  engine::Sequence ShootAllOrbProjectiles();
   // Starts the hop routine, a sequence of this minion: it ends when the minion is switched off (back
   // to its pool) or destroyed, and the trail it took goes back to the trail pool however it ends.
   void ChainLightning(float damage);
@@ -110,8 +111,12 @@ class CharacterUnit : public engine::Component {
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
+  void OnDisable() override;
 
   bool IsTierUnlocked(const char* tierName) const;
+  // One orb step: charges the orb counter by the frame time and fires an orb once it reaches 5.
+  void OrbStep();
+  static constexpr float kOrbVolleyTimeCap = 1000.0f;  // long past every step's first frame
 
  private:
   engine::Sequence ChainLightningHops(float damage);

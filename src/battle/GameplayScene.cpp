@@ -215,6 +215,11 @@ EnemySpawner& PlaceSpawner(engine::Scene& scene) {
 void SetBattleCollisionMatrix(engine::Engine& engine) {
   namespace L = BattleLayers;
   auto& physics = engine.System<engine::PhysicsSystem>();
+  // Units move a few centimetres a step against radii of 0.3 m: nothing can tunnel, and the
+  // time-of-impact pass would be the dearest part of a crowded step.
+  engine::PhysicsDef settings = physics.Def();
+  settings.continuousCollision = false;
+  physics.SetDef(settings);
   // Only the named battle layers are set; the default layer and free layers keep colliding with all.
   for (int a = L::Minion; a <= L::MinionDetectTrigger; ++a)
     for (int b = a; b <= L::MinionDetectTrigger; ++b) physics.SetLayersCollide(a, b, false);

@@ -45,7 +45,8 @@ struct GameplaySceneObjects {
   RunLoopObjects runLoop;  // run wallet, run controller, stage manager
 };
 
-// The collision matrix of the battle: minions, enemies, tower, walls and the two trigger layers.
+// The physics settings of the battle: its collision matrix (minions, enemies, tower, walls and the two
+// trigger layers) and a world without the continuous-collision pass.
 void SetBattleCollisionMatrix(engine::Engine& engine);
 
 // Places the battle's components with their wiring. Later parts (run controller, stage manager,

@@ -385,6 +385,28 @@ TEST_F(CharacterUnitTest, OrbShotsFireAboutNumPerFiveSecondsWhileTheStageNamesAn
   EXPECT_FLOAT_EQ(unit.orbShotCounter, counter);
 }
 
+// Each frame begins a run of orb steps 0.15 s apart: the volley takes one step more every nine
+// frames, up to the shot number rounded up, each charging the counter by the frame time.
+TEST_F(CharacterUnitTest, TheOrbVolleyTakesOneStepMoreEveryPointOneFiveSecondsUpToTheShotNumber) {
+  Unlock("Orb Shot");
+  Enemy& enemy = StillEnemy({0.0f, 5.0f}, 1e6f);
+  StageNames(&enemy);
+  for (const float shots : {4.0f, 2.5f}) {
+    SCOPED_TRACE(shots);
+    Set(&CharacterStats::finalOrbShotNum, shots);
+    CharacterUnit& unit = Minion({0.0f, 0.0f});  // its volley's first frame
+    const long most = static_cast<long>(std::ceil(shots));
+    float last = unit.orbShotCounter;
+    for (long frame = 1; frame <= 40; ++frame) {
+      engine.Step();
+      EXPECT_EQ(std::lround((unit.orbShotCounter - last) * 60.0f), std::min(most, 1 + frame / 9)) << "frame " << frame;
+      last = unit.orbShotCounter;
+    }
+    unit.TakeDamage(1e9f);  // off the field before the next case
+    engine.StepFrames(3);
+  }
+}
+
 TEST_F(CharacterUnitTest, AGoldenMinionMarksTheEnemiesItTouches) {
   Army().EnableGoldenMinions(1.0f, 2.0f, 3.0f);
   CharacterUnit& unit = Minion({0.0f, 0.0f});

@@ -14,7 +14,7 @@ class AudioSource;
 class AudioSystem : public EngineSystem {
  public:
   AudioSystem() : backend_(std::make_unique<NullAudioBackend>()) {}
-  Phase TickPhase() const override { return Phase::Animation; }
+  FrameSlot Slot() const override { return FrameSlot::Audio; }
   void Tick(Engine& engine) override;
 
   AudioBackend& Backend() { return *backend_; }

@@ -21,7 +21,7 @@ struct CameraBlend {
 // alone, so code may place it directly.
 class CameraRig : public EngineSystem {
  public:
-  Phase TickPhase() const override { return Phase::Camera; }
+  FrameSlot Slot() const override { return FrameSlot::Camera; }
   void Tick(Engine& engine) override;
 
   CameraBlend defaultBlend;

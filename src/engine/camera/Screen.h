@@ -15,7 +15,7 @@ class Screen : public EngineSystem {
   static constexpr int kDefaultWidth = 1080;
   static constexpr int kDefaultHeight = 1920;
 
-  Phase TickPhase() const override { return Phase::Camera; }
+  FrameSlot Slot() const override { return FrameSlot::None; }
   void Tick(Engine& /*engine*/) override {}
 
   int Width() const { return width_; }

@@ -54,6 +54,7 @@ Engine::~Engine() {
   activeScene_.reset();
   persistentScene_.reset();
   sceneGraveyard_.clear();
+  for (auto& list : slotSystems_) list.clear();
   systems_.clear();
   gCurrent = restore;
 }
@@ -203,13 +204,16 @@ void Engine::ActivateComponent(Component& c) {
     c.OnEnable();
     if (!self) return;
     if (!c.started_ && c.enabledCalled_) QueueFirstFrame(c);
+    else if (c.started_ && c.enabledCalled_) ListForFrames(c);
   }
 }
 
 void Engine::DeactivateComponent(Component& c) {
   ++c.activationEpoch_;  // also ends sequences started in OnCreate, before any OnEnable
+  sequenceOwnersChanged_ = true;
   if (!c.enabledCalled_) return;
   c.enabledCalled_ = false;
+  MarkFrameListsDirty();
   c.OnDisable();
 }
 
@@ -223,7 +227,12 @@ void Engine::DestroyComponentNow(Component& c) {
   ++c.activationEpoch_;
   if (c.created_) c.OnDestroyed();
   std::erase_if(delayedCalls_, [&](const DelayedCall& d) { return d.owner == c.Id(); });
-  if (c.listIndex_ < components_.size() && components_[c.listIndex_] == &c) components_[c.listIndex_] = nullptr;
+  if (c.listIndex_ < components_.size() && components_[c.listIndex_] == &c) {
+    components_[c.listIndex_] = nullptr;
+    ++deadInComponents_;
+  }
+  UnlistFromFrames(c);
+  sequenceOwnersChanged_ = true;
   c.MarkDead();
 }
 
@@ -231,6 +240,7 @@ void Engine::DestroyTree(GameObject& o) {
   if (o.destroyed_) return;
   // Marked first, so that the disable callbacks below cannot switch the tree on again.
   o.destroyed_ = true;
+  o.scene_->hasDestroyed_ = true;
   // Disable callbacks first, children before parents' destruction, as an unload would.
   for (size_t i = 0; i < o.components_.size(); ++i)
     if (o.components_[i]->enabledCalled_) DeactivateComponent(*o.components_[i]);
@@ -293,18 +303,10 @@ void Engine::Step(float realDeltaTime) {
   ++frameCount_;
   time_.Advance(realDeltaTime);
 
-  SwitchScene();                                 // 1
-  RunFirstFrames();                              // 2
-  TickSystems(EngineSystem::Phase::Physics);     // 3
-  RunPerFrame();                                 // 4
-  RunSequences(false);                           // 5
-  RunDelayedCalls();
-  TickSystems(EngineSystem::Phase::Animation);   // 6
-  TickSystems(EngineSystem::Phase::Camera);      // 7
-  if (onRender) onRender();                      // 8
-  RunSequences(true);                            // 9
-  FreeDestroyed();                               // 10
-  input_->EndFrame();
+  for (int slot = 0; slot < kFrameSlotCount; ++slot) {
+    RunSlot(static_cast<FrameSlot>(slot));
+    TickSlot(static_cast<FrameSlot>(slot));
+  }
 
   inFrame_ = false;
   gCurrent = before;
@@ -323,26 +325,147 @@ void Engine::RunFirstFrames() {
       Component* c = ref.Get();
       if (!c || c->started_ || !c->enabledCalled_) continue;  // re-queued when enabled again
       c->started_ = true;
+      ListForFrames(*c);
       c->OnFirstFrame();
     }
   }
 }
 
 void Engine::RunPerFrame() {
-  const size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->enabledCalled_) c->OnFrame();
-  }
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->enabledCalled_) c->OnLateFrame();
+  WalkFrameList(0);
+  WalkFrameList(1);
+}
+
+bool Engine::WantsFrameCall(const Component& c, size_t list) {
+  return c.started_ && c.enabledCalled_ && !c.destroyed_ && !(list == 0 ? c.noFrame_ : c.noLateFrame_);
+}
+
+void Engine::ListForFrames(Component& c) {
+  for (size_t list = 0; list < frameLists_.size(); ++list) {
+    if (!WantsFrameCall(c, list) || c.frameListIndex_[list] != Component::kUnlisted) continue;
+    FrameList& l = frameLists_[list];
+    if (!l.walking) {
+      l.joining.emplace_back(&c);
+      c.frameListIndex_[list] = Component::kJoining;
+      l.dirty = true;
+      continue;
+    }
+    // During the walk: at its place now, so that it is called this frame if its turn is still to come.
+    auto at = std::upper_bound(l.entries.begin(), l.entries.end(), c.creationOrder_,
+                               [](uint64_t order, const FrameEntry& e) { return order < e.creationOrder; });
+    const size_t pos = static_cast<size_t>(at - l.entries.begin());
+    l.entries.insert(at, FrameEntry{&c, c.creationOrder_});
+    for (size_t i = pos; i < l.entries.size(); ++i)
+      if (Component* e = l.entries[i].component) e->frameListIndex_[list] = i;
+    if (pos <= l.cursor) ++l.cursor;
   }
 }
 
-void Engine::TickSystems(EngineSystem::Phase phase) {
-  for (size_t i = 0; i < systems_.size(); ++i)
-    if (systems_[i].second->TickPhase() == phase) systems_[i].second->Tick(*this);
+void Engine::UnlistFromFrames(Component& c) {
+  for (size_t list = 0; list < frameLists_.size(); ++list) UnlistFromFrames(c, list);
+}
+
+void Engine::UnlistFromFrames(Component& c, size_t list) {
+  FrameList& l = frameLists_[list];
+  const size_t i = c.frameListIndex_[list];
+  if (i < l.entries.size() && l.entries[i].component == &c) l.entries[i].component = nullptr;
+  if (i != Component::kUnlisted) l.dirty = true;  // a joining one is dropped at the merge
+  c.frameListIndex_[list] = Component::kUnlisted;
+}
+
+void Engine::MarkFrameListsDirty() {
+  for (FrameList& l : frameLists_) l.dirty = true;
+}
+
+void Engine::MergeFrameList(size_t list) {
+  FrameList& l = frameLists_[list];
+  if (!l.dirty) return;
+  l.dirty = false;
+  l.joined.clear();
+  for (auto& ref : l.joining) {
+    Component* c = ref.Get();
+    if (!c || c->frameListIndex_[list] != Component::kJoining) continue;
+    if (WantsFrameCall(*c, list))
+      l.joined.push_back({c, c->creationOrder_});
+    else
+      c->frameListIndex_[list] = Component::kUnlisted;
+  }
+  l.joining.clear();
+  std::sort(l.joined.begin(), l.joined.end(),
+            [](const FrameEntry& a, const FrameEntry& b) { return a.creationOrder < b.creationOrder; });
+  std::vector<FrameEntry>& out = l.spare;
+  out.clear();
+  auto keep = [&](const FrameEntry& e) {
+    e.component->frameListIndex_[list] = out.size();
+    out.push_back(e);
+  };
+  size_t j = 0;
+  for (const FrameEntry& e : l.entries) {
+    if (!e.component) continue;
+    if (!WantsFrameCall(*e.component, list)) {
+      e.component->frameListIndex_[list] = Component::kUnlisted;
+      continue;
+    }
+    while (j < l.joined.size() && l.joined[j].creationOrder < e.creationOrder) keep(l.joined[j++]);
+    keep(e);
+  }
+  while (j < l.joined.size()) keep(l.joined[j++]);
+  l.entries.swap(out);
+}
+
+void Engine::WalkFrameList(size_t list) {
+  MergeFrameList(list);
+  FrameList& l = frameLists_[list];
+  l.walking = true;
+  for (l.cursor = 0; l.cursor < l.entries.size(); ++l.cursor) {
+    Component* c = l.entries[l.cursor].component;
+    if (!c || !WantsFrameCall(*c, list)) continue;
+    if (list == 0)
+      c->OnFrame();
+    else
+      c->OnLateFrame();
+    // The memory of a component destroyed by its own call lives to the end of the frame.
+    if (list == 0 ? c->noFrame_ : c->noLateFrame_) UnlistFromFrames(*c, list);
+  }
+  l.walking = false;
+}
+
+void Engine::RunSlot(FrameSlot slot) {
+  switch (slot) {
+    case FrameSlot::SceneSwitch:
+      SwitchScene();
+      break;
+    case FrameSlot::FirstFrames:
+      RunFirstFrames();
+      break;
+    case FrameSlot::PerFrame:
+      RunPerFrame();
+      break;
+    case FrameSlot::Sequences:
+      RunSequences(false);
+      break;
+    case FrameSlot::DelayedCalls:
+      RunDelayedCalls();
+      break;
+    case FrameSlot::Drawing:
+      if (onRender) onRender();
+      break;
+    case FrameSlot::EndOfFrame:
+      RunSequences(true);
+      break;
+    case FrameSlot::Destruction:
+      FreeDestroyed();
+      input_->EndFrame();
+      break;
+    default:
+      break;  // the systems' own slots
+  }
+}
+
+void Engine::TickSlot(FrameSlot slot) {
+  // Index loop: a tick may add a system (first use) to this very slot.
+  const auto& list = slotSystems_[static_cast<size_t>(slot)];
+  for (size_t i = 0; i < list.size(); ++i) list[i]->Tick(*this);
 }
 
 void Engine::FreeDestroyed() {
@@ -359,15 +482,19 @@ void Engine::FreeDestroyed() {
   if (activeScene_) activeScene_->CollectDestroyed(graveyard_);
 
   // Sequences of dead owners go before the objects they point into.
-  for (size_t i = 0; i < sequences_.size(); ++i)
-    if (sequences_[i].handle && !SequenceOwnerValid(sequences_[i])) DropSlot(i);
-  std::erase_if(sequences_, [](const SequenceSlot& s) { return !s.handle; });
+  if (std::exchange(sequenceOwnersChanged_, false))
+    for (size_t i = 0; i < sequences_.size(); ++i)
+      if (sequences_[i].handle && !SequenceOwnerValid(sequences_[i])) DropSlot(i);
+  if (std::exchange(sequenceSlotsFreed_, false))
+    std::erase_if(sequences_, [](const SequenceSlot& s) { return !s.handle; });
 
   graveyard_.clear();
   componentGraveyard_.clear();
   sceneGraveyard_.clear();
 
-  // Compact the per-frame list, keeping creation order.
+  // Compact the list of every component, keeping creation order, when one left it.
+  if (deadInComponents_ == 0) return;
+  deadInComponents_ = 0;
   size_t out = 0;
   for (size_t i = 0; i < components_.size(); ++i) {
     if (Component* c = components_[i]) {
@@ -444,6 +571,7 @@ size_t Engine::LiveSequenceCount() const {
 void Engine::DropSlot(size_t index) {
   // Cleared before the frame goes, as the frame's destructors may grow the list.
   Sequence::Handle h = std::exchange(sequences_[index].handle, {});
+  sequenceSlotsFreed_ = true;
   if (h) h.destroy();
 }
 
@@ -516,7 +644,8 @@ void Engine::RunSequences(bool endOfFrame) {
     }
     if (resume) ResumeSlot(i);
   }
-  if (endOfFrame) std::erase_if(sequences_, [](const SequenceSlot& s) { return !s.handle; });
+  if (endOfFrame && std::exchange(sequenceSlotsFreed_, false))
+    std::erase_if(sequences_, [](const SequenceSlot& s) { return !s.handle; });
 }
 
 // ---------------------------------------------------------------- delayed calls

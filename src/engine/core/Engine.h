@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -23,13 +24,38 @@ struct Services;
 class AssetRegistry;
 class SaveStore;
 
-// An engine-wide subsystem ticked at a fixed point of the frame (physics, tweens, animators, ...).
+// The frame order: one slot per step of a frame, in the order they run (every other file refers to
+// this list by its numbers). Engine systems name the slot they tick in, so they run in this order
+// whatever order they were added in; systems sharing a slot (test probes) run in the order added.
+enum class FrameSlot : uint8_t {
+  SceneSwitch,      //  1. scene switch: a pending scene load replaces the loaded scene (kept objects stay)
+  FirstFrames,      //  2. first frames: OnFirstFrame of components that became active, in creation order
+  Physics,          //  3. physics: steps of scaled time, then buffered contact and trigger enter/exit calls
+  PerFrame,         //  4. per frame: OnFrame of active components that have one, in creation order,
+                    //     then OnLateFrame likewise
+  Sequences,        //  5. sequences (next-frame, scaled, real, condition waits)
+  DelayedCalls,     //  5. then due delayed calls
+  ServiceDelivery,  //  6. answers of the outside services
+  Tweens,           //  6. tweens
+  Animators,        //  6. animators (animation events)
+  Particles,        //  6. particles (stopped calls)
+  FloatingTexts,    //  6. floating texts
+  Audio,            //  6. audio play heads
+  Camera,           //  7. camera rig
+  Trails,           //  7. trail points, once everything has moved
+  Drawing,          //  8. drawing (the window front end, when there is one)
+  EndOfFrame,       //  9. end of frame: sequences waiting for the end of the frame
+  Destruction,      // 10. destruction: memory of destroyed objects is freed; input of this frame is cleared
+  None,             // not in the frame: a system that only keeps state is never ticked
+};
+inline constexpr int kFrameSlotCount = static_cast<int>(FrameSlot::None);
+
+// An engine-wide subsystem ticked in its slot of the frame (physics, tweens, animators, ...).
 class EngineSystem {
  public:
-  enum class Phase { Physics, Animation, Camera };
   virtual ~EngineSystem() = default;
-  virtual Phase TickPhase() const = 0;
-  virtual void Tick(Engine& engine) = 0;
+  virtual FrameSlot Slot() const = 0;
+  virtual void Tick(Engine& /*engine*/) {}
   virtual void OnSceneUnloading(Scene& /*scene*/) {}
 };
 
@@ -50,19 +76,7 @@ struct EngineDef {
 
 using SceneBuilder = std::function<void(Scene&)>;
 
-// The engine: scenes, the frame loop and the shared runtime services.
-//
-// Frame order (every other file refers to this list):
-//   1. scene switch: a pending scene load replaces the loaded scene (kept objects stay)
-//   2. first frames: OnFirstFrame of components that became active, in creation order
-//   3. physics: steps of scaled time, then buffered contact and trigger enter/exit calls
-//   4. per frame: OnFrame of every active component in creation order, then OnLateFrame
-//   5. sequences (next-frame, scaled, real, condition waits) and then due delayed calls
-//   6. tweens, animators (animation events), particles (stopped calls), floating texts
-//   7. camera rig
-//   8. drawing (the window front end, when there is one)
-//   9. end of frame: sequences waiting for the end of the frame
-//  10. destruction: memory of destroyed objects is freed; input of this frame is cleared
+// The engine: scenes, the frame loop (in the order of FrameSlot above) and the shared runtime services.
 class Engine {
  public:
   explicit Engine(EngineDef def = {});
@@ -113,7 +127,7 @@ class Engine {
   void Quit();
   void SetApplicationPaused(bool paused);
   bool ApplicationPaused() const { return applicationPaused_; }
-  std::function<void()> onRender;  // frame phase 8
+  std::function<void()> onRender;  // frame step 8
 
   // ---- runtime services ----
   Time& time() { return time_; }
@@ -169,7 +183,8 @@ class Engine {
   void RunPerFrame();
   void RunSequences(bool endOfFrame);
   void RunDelayedCalls();
-  void TickSystems(EngineSystem::Phase phase);
+  void RunSlot(FrameSlot slot);
+  void TickSlot(FrameSlot slot);
   void FreeDestroyed();
   void RegisterComponent(Component& c);
   void ActivateBuilt(std::vector<GameObject*>& built);
@@ -179,6 +194,31 @@ class Engine {
   void DestroyTree(GameObject& o);
   void UnloadScene(Scene& scene);
   void QueueFirstFrame(Component& c);
+
+  // The components a per-frame walk visits: active, enabled, started, and with the call to make.
+  // Kept in creation order. A component that stops qualifying stays listed, skipped, until the next
+  // walk drops it (so one switched off and on within a frame keeps its place); one that starts
+  // qualifying outside the walk joins before the next one, inside the walk at its place at once.
+  struct FrameEntry {
+    Component* component;  // null once it was destroyed
+    uint64_t creationOrder;
+  };
+  struct FrameList {
+    std::vector<FrameEntry> entries;
+    std::vector<FrameEntry> spare;  // the next merge's output, kept for its memory
+    std::vector<Ref<Component>> joining;
+    std::vector<FrameEntry> joined;  // `joining` sorted, for the merge
+    size_t cursor = 0;
+    bool walking = false;
+    bool dirty = false;  // entries to drop or to merge in
+  };
+  static bool WantsFrameCall(const Component& c, size_t list);
+  void ListForFrames(Component& c);
+  void UnlistFromFrames(Component& c);
+  void UnlistFromFrames(Component& c, size_t list);
+  void MarkFrameListsDirty();
+  void MergeFrameList(size_t list);
+  void WalkFrameList(size_t list);
 
   EngineDef def_;
   Time time_;
@@ -197,7 +237,11 @@ class Engine {
   std::shared_ptr<AsyncLoad> asyncLoad_;
   int asyncFrames_ = 0;
 
-  std::vector<Component*> components_;  // creation order; nulls compacted in phase 10
+  std::vector<Component*> components_;  // every component, creation order; nulls compacted in step 10
+  size_t deadInComponents_ = 0;         // nulls waiting in components_
+  std::array<FrameList, 2> frameLists_;  // OnFrame, OnLateFrame
+  bool sequenceOwnersChanged_ = false;   // a deactivation or destruction may have ended sequences
+  bool sequenceSlotsFreed_ = false;      // emptied slots wait in sequences_
   std::vector<Ref<Component>> pendingFirstFrame_;
   std::vector<SequenceSlot> sequences_;
   std::vector<DelayedCall> delayedCalls_;
@@ -208,7 +252,8 @@ class Engine {
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   std::vector<Ref<GameObject>> objectsWithDeadComponents_;
   std::vector<std::unique_ptr<Scene>> sceneGraveyard_;
-  std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;  // in the order added
+  std::array<std::vector<EngineSystem*>, kFrameSlotCount> slotSystems_;
   uint64_t creationCounter_ = 0;
   uint64_t frameCount_ = 0;
   bool quitRequested_ = false;
@@ -230,6 +275,8 @@ T& Engine::AddSystem(Args&&... args) {
   auto s = std::make_unique<T>(std::forward<Args>(args)...);
   T& ref = *s;
   systems_.emplace_back(std::type_index(typeid(T)), std::move(s));
+  if (const FrameSlot slot = ref.Slot(); slot != FrameSlot::None)
+    slotSystems_[static_cast<size_t>(slot)].push_back(&ref);
   return ref;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -135,8 +136,10 @@ class Component : public Object {
   virtual void OnCreate() {}       // once, when the object is first active (after the whole scene is built)
   virtual void OnEnable() {}       // each time it becomes active and enabled
   virtual void OnFirstFrame() {}   // once, before its first per-frame call
-  virtual void OnFrame() {}        // every frame while active and enabled
-  virtual void OnLateFrame() {}    // every frame, after all OnFrame calls
+  // Every frame while active and enabled. A component that does not override one is not visited
+  // for it: the empty default tells the engine so the first time it runs.
+  virtual void OnFrame() { noFrame_ = true; }
+  virtual void OnLateFrame() { noLateFrame_ = true; }  // every frame, after all OnFrame calls
   virtual void OnDisable() {}      // each time it stops being active and enabled
   virtual void OnDestroyed() {}    // once, when destroyed (also when its scene unloads)
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -161,7 +164,12 @@ class Component : public Object {
   bool destroyed_ = false;
   bool dying_ = false;  // Destroy under way: its OnDisable cannot enable it again
   uint64_t creationOrder_ = 0;
-  size_t listIndex_ = 0;          // slot in the engine's per-frame list
+  size_t listIndex_ = 0;          // slot in the engine's list of every component
+  bool noFrame_ = false;          // has no OnFrame of its own
+  bool noLateFrame_ = false;      // has no OnLateFrame of its own
+  std::array<size_t, 2> frameListIndex_{kUnlisted, kUnlisted};  // in the per-frame and late-frame lists
+  static constexpr size_t kUnlisted = static_cast<size_t>(-1);
+  static constexpr size_t kJoining = static_cast<size_t>(-2);  // waits to be merged into the list
   uint32_t activationEpoch_ = 0;  // bumped at each deactivation: stops older sequences
 };
 

@@ -25,6 +25,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     // memory of its scene or parent. It gets no callbacks and reads absent at once.
     ref.destroyed_ = true;
     ref.MarkDead();
+    home.hasDestroyed_ = true;
     return ref;
   }
   if (parent) {
@@ -83,6 +84,7 @@ void Scene::MoveTree(GameObject& top, Scene& to) {
 
 void Scene::Adopt(std::unique_ptr<GameObject> object) {
   object->scene_ = this;
+  if (!object->IsAlive()) hasDestroyed_ = true;
   objects_.push_back(std::move(object));
 }
 
@@ -95,6 +97,8 @@ std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
 }
 
 void Scene::CollectDestroyed(std::vector<std::unique_ptr<GameObject>>& graveyard) {
+  if (!hasDestroyed_) return;
+  hasDestroyed_ = false;
   auto firstDead = std::stable_partition(objects_.begin(), objects_.end(), [](auto& o) { return o->IsAlive(); });
   for (auto it = firstDead; it != objects_.end(); ++it) graveyard.push_back(std::move(*it));
   objects_.erase(firstDead, objects_.end());

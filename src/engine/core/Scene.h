@@ -57,6 +57,7 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
   int buildDepth_ = 0;
   bool unloading_ = false;                 // objects made from now on are born dead
+  bool hasDestroyed_ = false;              // destroyed objects wait for the sweep
   std::vector<GameObject*> builtObjects_;  // created during the current outermost build
 };
 

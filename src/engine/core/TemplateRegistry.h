@@ -24,8 +24,7 @@ struct TemplateError : std::runtime_error {
 class TemplateRegistry : public EngineSystem {
  public:
   explicit TemplateRegistry(Engine& engine) : engine_(engine) {}
-  Phase TickPhase() const override { return Phase::Physics; }
-  void Tick(Engine& /*engine*/) override {}
+  FrameSlot Slot() const override { return FrameSlot::None; }  // holds state, ticks nothing
 
   // Throws TemplateError for an empty id, a template that builds nothing, or an id already taken.
   void Register(std::string id, ObjectTemplate build);

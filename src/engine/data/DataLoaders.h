@@ -21,8 +21,7 @@ struct DataLoaderDef {
 //   DataLoaders::Of(engine).Add({.kind = "upgrades", .after = {"stages"}, .load = LoadUpgrades});
 class DataLoaders : public EngineSystem {
  public:
-  Phase TickPhase() const override { return Phase::Physics; }
-  void Tick(Engine& /*engine*/) override {}
+  FrameSlot Slot() const override { return FrameSlot::None; }  // holds state, ticks nothing
 
   // Throws std::logic_error for an empty or repeated kind, a missing load function, or an `after`
   // kind not added yet (so a misordered module list fails at start-up, naming both kinds).

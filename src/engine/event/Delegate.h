@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -24,8 +25,10 @@ class Delegate {
     Entry e;
     e.target = static_cast<Object*>(target)->Id();
     e.key = KeyOf(method);
-    e.call = [method, id = e.target](Args... args) {
-      if (auto* o = Object::Resolve(id)) (static_cast<T*>(o)->*method)(args...);
+    e.thunk = [](Object* o, const Key& key, Args... args) {
+      void (T::*m)(Args...);
+      std::memcpy(&m, key.data(), sizeof(m));
+      (static_cast<T*>(o)->*m)(args...);
     };
     entries_.push_back(std::move(e));
   }
@@ -39,8 +42,10 @@ class Delegate {
     e.target = target.Id();
     e.use = target.TakenUse();
     e.key = KeyOf(method);
-    e.call = [method, handle = target](Args... args) {
-      if (T* o = handle.Get()) (o->*method)(args...);
+    e.thunk = [](Object* o, const Key& key, Args... args) {
+      void (T::*m)(Args...);
+      std::memcpy(&m, key.data(), sizeof(m));
+      (static_cast<T*>(o)->*m)(args...);
     };
     entries_.push_back(std::move(e));
   }
@@ -61,7 +66,7 @@ class Delegate {
   void AddFn(Object* owner, std::function<void(Args...)> fn) {
     Entry e;
     e.target = owner ? owner->Id() : ObjectId{};
-    e.call = std::move(fn);
+    e.fn = std::make_shared<const std::function<void(Args...)>>(std::move(fn));
     e.free = owner == nullptr;
     entries_.push_back(std::move(e));
   }
@@ -78,9 +83,21 @@ class Delegate {
 
   void Invoke(Args... args) const {
     if (entries_.empty()) return;
-    const std::vector<Entry> snapshot = entries_;
-    for (const Entry& e : snapshot)
-      if (e.Live()) e.call(args...);
+    // The snapshot goes on a stack shared by the delegates of this signature (invokes nest), so a
+    // call allocates nothing once the stack has grown; entries copy without allocating.
+    std::vector<Entry>& stack = SnapshotStack();
+    const size_t base = stack.size();
+    stack.insert(stack.end(), entries_.begin(), entries_.end());
+    const size_t end = stack.size();
+    struct Unwind {
+      std::vector<Entry>& stack;
+      size_t size;
+      ~Unwind() { stack.resize(size); }
+    } unwind{stack, base};
+    for (size_t i = base; i < end; ++i) {
+      const Entry e = stack[i];  // a copy: nested invokes may move the stack
+      e.Call(args...);
+    }
   }
   void operator()(Args... args) const { Invoke(args...); }
 
@@ -98,13 +115,26 @@ class Delegate {
     uint32_t use = 0;  // 0: any use
     Key key{};
     bool free = false;
-    std::function<void(Args...)> call;
-    bool Live() const {
-      if (free) return true;
-      const Object* o = Object::Resolve(target);
-      return o && (use == 0 || o->Use() == use);
+    void (*thunk)(Object*, const Key&, Args...) = nullptr;   // a method of the target
+    std::shared_ptr<const std::function<void(Args...)>> fn;  // or a bound callback
+    // The target, if it still exists in the use the entry was added in.
+    Object* Target() const {
+      Object* o = Object::Resolve(target);
+      return o && (use == 0 || o->Use() == use) ? o : nullptr;
+    }
+    bool Live() const { return free || Target() != nullptr; }
+    void Call(Args... args) const {
+      if (thunk) {
+        if (Object* o = Target()) thunk(o, key, args...);
+      } else if (fn && Live()) {
+        (*fn)(args...);
+      }
     }
   };
+  static std::vector<Entry>& SnapshotStack() {
+    static thread_local std::vector<Entry> stack;
+    return stack;
+  }
   std::vector<Entry> entries_;
 };
 

@@ -34,7 +34,7 @@ struct FloatingText {
 // with it when it unloads.
 class FloatingTextSystem : public EngineSystem {
  public:
-  Phase TickPhase() const override { return Phase::Animation; }
+  FrameSlot Slot() const override { return FrameSlot::FloatingTexts; }
   void Tick(Engine& engine) override;
   void OnSceneUnloading(Scene& scene) override;
 

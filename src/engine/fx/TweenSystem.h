@@ -46,7 +46,7 @@ class TweenHandle {
 // completes exactly 48 frames later and chains add up exactly.
 class TweenSystem : public EngineSystem {
  public:
-  Phase TickPhase() const override { return Phase::Animation; }
+  FrameSlot Slot() const override { return FrameSlot::Tweens; }
   void Tick(Engine& engine) override;
 
   Ease defaultEase = Ease::OutQuad;  // the ease of a new tween

@@ -94,7 +94,7 @@ class Collider final : public Component {
   Geometry geometry_;
   std::vector<Touch> touching_;
   uint32_t epoch_ = 0;          // bumped whenever the shape leaves or enters the world
-  uint32_t syncedVersion_ = 0;  // own body: transform version it last agreed with
+  uint32_t syncedVersion_ = 0;  // transform version its shape (or own body) last agreed with
   size_t registryIndex_ = static_cast<size_t>(-1);
   bool pending_ = false;  // waits to enter the world at the next step
 };

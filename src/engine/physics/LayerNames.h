@@ -13,8 +13,7 @@ namespace engine {
 class LayerNames : public EngineSystem {
  public:
   LayerNames();
-  Phase TickPhase() const override { return Phase::Physics; }
-  void Tick(Engine& /*engine*/) override {}
+  FrameSlot Slot() const override { return FrameSlot::None; }  // holds state, ticks nothing
 
   // Names a layer. Throws std::invalid_argument for a layer outside 0..Count-1, an empty name, or a
   // name another layer already has; naming a layer again with its own name is allowed.

@@ -138,10 +138,24 @@ b2World& PhysicsSystem::WorldFor(Scene& scene) {
   w->scene = &scene;
   w->world = std::make_unique<b2World>(ToB2(def_.gravity));
   w->world->SetAllowSleeping(false);  // contacts of resting bodies stay live
+  w->world->SetContinuousPhysics(def_.continuousCollision);
   w->world->SetContactListener(listener_.get());
   w->world->SetContactFilter(filter_.get());
   worlds_.push_back(std::move(w));
   return *worlds_.back()->world;
+}
+
+void PhysicsSystem::SetDef(const PhysicsDef& def) {
+  def_ = def;
+  for (auto& w : worlds_) w->world->SetContinuousPhysics(def_.continuousCollision);
+}
+
+size_t PhysicsSystem::ContactCount() const {
+  size_t n = 0;
+  for (auto& w : worlds_)
+    for (const b2Contact* c = w->world->GetContactList(); c; c = c->GetNext())
+      if (c->IsTouching()) ++n;
+  return n;
 }
 
 size_t PhysicsSystem::BodyCount() const {
@@ -197,14 +211,22 @@ void PhysicsSystem::BodyEnabled(Rigidbody& rb) {
   pendingBodies_.emplace_back(&rb);
   // Shapes below that sit on another body (their own, or a farther parent's) move to this one.
   Exits exits;
-  for (Collider* c : rb.gameObject().GetComponentsInChildren<Collider>()) {
-    if (c->fixture_ && c->attachedTo_ != &rb && NearestRigidbody(*c) == &rb) {
+  ClaimShapes(rb.gameObject(), rb, exits);
+  DeliverExits(exits);
+}
+
+void PhysicsSystem::ClaimShapes(GameObject& o, Rigidbody& rb, Exits& exits) {
+  // A walk of its own, not a component search: a pooled body switched on allocates nothing here.
+  if (!o.IsAlive() || !o.ActiveInHierarchy()) return;
+  for (auto& component : o.Components()) {
+    auto* c = component->IsAlive() ? dynamic_cast<Collider*>(component.get()) : nullptr;
+    if (c && c->fixture_ && c->attachedTo_ != &rb && NearestRigidbody(*c) == &rb) {
       Detach(*c, exits);
       c->pending_ = true;
       pendingColliders_.emplace_back(c);
     }
   }
-  DeliverExits(exits);
+  for (GameObject* child : o.Children()) ClaimShapes(*child, rb, exits);
 }
 
 void PhysicsSystem::BodyDisabled(Rigidbody& rb) {
@@ -304,6 +326,8 @@ void PhysicsSystem::CreateBody(Rigidbody& rb) {
   rb.body_ = world.CreateBody(&bd);
   rb.pending_ = false;
   rb.syncedVersion_ = o.TransformVersion();
+  rb.agreedPosition_ = {bd.position.x, bd.position.y};
+  rb.agreedAngle_ = bd.angle;
   Register(bodies_, rb);
   ApplyMass(rb);
 }
@@ -386,8 +410,8 @@ void PhysicsSystem::Attach(Collider& c) {
     bd.allowSleep = false;
     body = WorldFor(o.GetScene()).CreateBody(&bd);
     c.ownBody_ = body;
-    c.syncedVersion_ = o.TransformVersion();
   }
+  c.syncedVersion_ = o.TransformVersion();
   c.geometry_ = GeometryOf(c, rb);
   const Collider::Geometry& g = c.geometry_;
 
@@ -485,19 +509,23 @@ void PhysicsSystem::SyncTransforms(bool reshape) {
     const Vec3 p = o.Position();
     rb->body_->SetTransform({p.x, p.y}, AngleOf(o));
     rb->syncedVersion_ = v;
+    rb->agreedPosition_ = p.XY();
+    rb->agreedAngle_ = rb->body_->GetAngle();
   }
-  std::vector<Ref<Collider>> rebuild;
+  // Only shapes whose transform code changed since they last agreed are looked at again: the
+  // physics' own write-back keeps a body's shapes in agreement.
+  std::vector<Ref<Collider>> rebuild;  // rare: no memory unless a shape changed
   for (Collider* c : colliders_) {
     const GameObject& o = c->gameObject();
+    const uint32_t v = o.TransformVersion();
+    if (v == c->syncedVersion_) continue;
+    if (reshape) c->syncedVersion_ = v;  // a query's sync leaves the shape checks to the next step
     bool moveToBody = false;
     if (c->ownBody_) {
-      const uint32_t v = o.TransformVersion();
-      if (v != c->syncedVersion_) {
-        const Vec3 p = o.Position();
-        c->ownBody_->SetTransform({p.x, p.y}, AngleOf(o));
-        c->syncedVersion_ = v;
-        moveToBody = reshape && NearestRigidbody(*c) != nullptr;  // parented under a body
-      }
+      const Vec3 p = o.Position();
+      c->ownBody_->SetTransform({p.x, p.y}, AngleOf(o));
+      c->syncedVersion_ = v;
+      moveToBody = reshape && NearestRigidbody(*c) != nullptr;  // parented under a body
     } else if (c->attachedTo_ && &c->attachedTo_->gameObject() != &o) {
       // A child shape whose object was moved out from under its body.
       const GameObject* bo = &c->attachedTo_->gameObject();
@@ -514,16 +542,22 @@ void PhysicsSystem::SyncTransforms(bool reshape) {
 void PhysicsSystem::WriteBack() {
   for (Rigidbody* rb : bodies_) {
     if (rb->def_.type == BodyType::Static) continue;
-    GameObject& o = rb->gameObject();
     const b2Vec2 p = rb->body_->GetPosition();
+    const float angle = rb->body_->GetAngle();
+    const bool turned = !rb->def_.fixedRotation && angle != rb->agreedAngle_;
+    if (p.x == rb->agreedPosition_.x && p.y == rb->agreedPosition_.y && !turned) continue;  // did not move
+    GameObject& o = rb->gameObject();
     const Vec3 now = o.Position();
     if (now.x != p.x || now.y != p.y) o.SetPosition({p.x, p.y, now.z});
-    if (!rb->def_.fixedRotation) {
-      float degrees = std::fmod(rb->body_->GetAngle() * kRadToDeg, 360.0f);
+    if (turned) {
+      float degrees = std::fmod(angle * kRadToDeg, 360.0f);
       if (degrees < 0) degrees += 360.0f;
       if (std::fabs(degrees - o.RotationZ()) > 1e-4f) o.SetRotationZ(degrees);
     }
+    rb->agreedPosition_ = {p.x, p.y};
+    rb->agreedAngle_ = angle;
     rb->syncedVersion_ = o.TransformVersion();  // our own write is not a teleport
+    for (Collider* c : rb->attached_) c->syncedVersion_ = c->gameObject().TransformVersion();
   }
 }
 
@@ -534,17 +568,23 @@ void PhysicsSystem::CallSide(Collider& self, GameObject* bodyObject, Collider& o
                              Valid valid) {
   GameObject* objects[2] = {&self.gameObject(), bodyObject};
   const Ref<GameObject> bodyRef(bodyObject);
+  // Snapshot on a shared stack (calls nest): a call may add or destroy components.
+  const size_t base = callTargets_.size();
+  struct Unwind {
+    std::vector<Ref<Component>>& stack;
+    size_t size;
+    ~Unwind() { stack.resize(size); }
+  } unwind{callTargets_, base};
   for (int k = 0; k < 2; ++k) {
     if (k == 1 && !bodyRef) return;
     GameObject* o = objects[k];
-    // Snapshot: a call may add or destroy components.
-    std::vector<Ref<Component>> targets;
-    targets.reserve(o->Components().size());
+    callTargets_.resize(base);
     for (auto& c : o->Components())
-      if (c->IsAlive()) targets.emplace_back(c.get());
-    for (auto& ref : targets) {
+      if (c->IsAlive()) callTargets_.emplace_back(c.get());
+    const size_t end = callTargets_.size();
+    for (size_t i = base; i < end; ++i) {
       if (!valid()) return;
-      Component* c = ref.Get();
+      Component* c = callTargets_[i].Get();
       if (!c) continue;
       if (trigger) {
         if (enter)
@@ -575,8 +615,11 @@ void PhysicsSystem::DeliverExits(Exits& exits) {
 }
 
 void PhysicsSystem::DeliverEvents() {
+  // Calls may buffer new events: each round takes its batch out first. The two buffers trade
+  // places, so a frame's delivery allocates nothing once they have grown.
   while (!events_.empty()) {
-    std::vector<ContactEvent> events;
+    std::vector<ContactEvent> events = std::move(delivering_);
+    events.clear();
     events.swap(events_);
     for (const ContactEvent& e : events) {
       Collider* a = e.a.Get();
@@ -610,6 +653,8 @@ void PhysicsSystem::DeliverEvents() {
                      Ref<GameObject>(BodyObjectOf(*b)), ta.trigger, ta.entered, tb.entered});
       }
     }
+    events.clear();
+    delivering_ = std::move(events);
   }
 }
 

@@ -21,6 +21,8 @@ struct PhysicsDef {
   float maxSubstep = 1.0f / 60.0f;  // a frame's time is split into steps no longer than this
   int velocityIterations = 8;
   int positionIterations = 3;
+  // Time-of-impact pass against tunnelling; worth it only for bodies that cross their own size in a step.
+  bool continuousCollision = true;
 };
 
 // The 2D physics world: one simulation per scene (made when the scene's first body appears,
@@ -33,9 +35,12 @@ struct PhysicsDef {
 class PhysicsSystem final : public EngineSystem {
  public:
   explicit PhysicsSystem(PhysicsDef def = {});
+  // The settings of worlds made from now on and (all but gravity) of the existing ones.
+  void SetDef(const PhysicsDef& def);
+  const PhysicsDef& Def() const { return def_; }
   ~PhysicsSystem() override;
 
-  Phase TickPhase() const override { return Phase::Physics; }
+  FrameSlot Slot() const override { return FrameSlot::Physics; }
   void Tick(Engine& engine) override;
   void OnSceneUnloading(Scene& scene) override;
 
@@ -57,6 +62,7 @@ class PhysicsSystem final : public EngineSystem {
   size_t BodyCount() const;
   uint64_t EntersDelivered() const { return entersDelivered_; }
   uint64_t ExitsDelivered() const { return exitsDelivered_; }
+  size_t ContactCount() const;  // touching shape pairs now
 
  private:
   friend class Rigidbody;
@@ -81,6 +87,7 @@ class PhysicsSystem final : public EngineSystem {
   // Component hooks.
   void BodyEnabled(Rigidbody& rb);
   void BodyDisabled(Rigidbody& rb);
+  void ClaimShapes(GameObject& o, Rigidbody& rb, Exits& exits);
   void ColliderEnabled(Collider& c);
   void ColliderDisabled(Collider& c);
   void RebuildBody(Rigidbody& rb);
@@ -127,6 +134,8 @@ class PhysicsSystem final : public EngineSystem {
   std::vector<Ref<Rigidbody>> pendingBodies_;
   std::vector<Ref<Collider>> pendingColliders_;
   std::vector<ContactEvent> events_;
+  std::vector<ContactEvent> delivering_;     // the batch being delivered, kept for its memory
+  std::vector<Ref<Component>> callTargets_;  // stack of the contact calls under way
   std::array<LayerMask, Layers::Count> matrix_;
   uint64_t pairSerial_ = 0;
   uint64_t entersDelivered_ = 0;

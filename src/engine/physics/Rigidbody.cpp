@@ -100,6 +100,8 @@ void Rigidbody::SetPosition(Vec2 position) {
   if (b2Body* b = EnsureBody()) {
     b->SetTransform({position.x, position.y}, o.RotationZ() * kDegToRad);
     syncedVersion_ = o.TransformVersion();
+    agreedPosition_ = position;
+    agreedAngle_ = b->GetAngle();
   }
 }
 

@@ -78,6 +78,8 @@ class Rigidbody final : public Component {
   Vec2 velocity_;                    // applied when the body is made
   float angularVelocity_ = 0;
   uint32_t syncedVersion_ = 0;  // transform version the body last agreed with
+  Vec2 agreedPosition_;         // body position the transform last agreed with
+  float agreedAngle_ = 0;       // radians
   size_t registryIndex_ = static_cast<size_t>(-1);
   bool pending_ = false;  // waits for its body
 };

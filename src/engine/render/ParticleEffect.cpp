@@ -15,9 +15,11 @@ constexpr float kTimeEpsilon = 1e-5f;
 }  // namespace
 
 void ParticleEffect::Register() {
-  if (registered_) return;
-  registered_ = true;
-  GetEngine().System<ParticleEffectSystem>().Add(*this);
+  if (serial_ == 0) serial_ = GetEngine().System<ParticleEffectSystem>().NextSerial();
+}
+
+void ParticleEffect::Wake() {
+  if (!listed_ && NeedsTicks()) GetEngine().System<ParticleEffectSystem>().Wake(*this);
 }
 
 void ParticleEffect::Play() {
@@ -27,6 +29,7 @@ void ParticleEffect::Play() {
   if (state_ == State::Paused) {
     state_ = pausedWhileStopping_ ? State::Stopping : State::Playing;
     pausedWhileStopping_ = false;
+    Wake();
     return;
   }
   state_ = State::Playing;
@@ -36,6 +39,7 @@ void ParticleEffect::Play() {
   clearedAt_ = 0;
   ++playCount_;
   playFrame_ = GetEngine().FrameCount();
+  Wake();
 }
 
 void ParticleEffect::Stop(bool clearAtOnce) {
@@ -68,6 +72,7 @@ void ParticleEffect::End() {
   state_ = State::Stopped;
   pausedWhileStopping_ = false;
   stopNotice_ = true;
+  if (serial_ != 0 && gameObject().IsAlive()) Wake();
 }
 
 void ParticleEffect::Advance(float scaledDelta, float unscaledDelta, uint64_t frame) {

@@ -62,19 +62,24 @@ class ParticleEffect : public Renderer {
   // Called by ParticleEffectSystem.
   void Advance(float scaledDelta, float unscaledDelta, uint64_t frame);
   bool TakeStopNotice();
+  // Playing, fading or with a notice to deliver: the particle system keeps it listed.
+  bool NeedsTicks() const { return state_ == State::Playing || state_ == State::Stopping || stopNotice_; }
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
 
  private:
+  friend class ParticleEffectSystem;
   void Register();
+  void Wake();
   void End();
 
   State state_ = State::Stopped;
   bool pausedWhileStopping_ = false;
   bool stopNotice_ = false;
-  bool registered_ = false;
+  uint64_t serial_ = 0;  // order of first registration; 0 until then
+  bool listed_ = false;   // in the particle system's list
   float elapsed_ = 0;
   float fadeElapsed_ = 0;
   float clearedAt_ = 0;

@@ -7,17 +7,27 @@ namespace engine {
 
 class ParticleEffect;
 
-// Advances every particle effect and delivers their stopped notices (frame phase 6).
+// Advances the particle effects that are playing or fading and delivers their stopped notices
+// (frame phase 6), in the order the effects first registered. An idle effect (stopped, paused, or
+// switched off) is not listed and costs nothing: it joins when it plays or has a notice to deliver.
 class ParticleEffectSystem : public EngineSystem {
  public:
-  Phase TickPhase() const override { return Phase::Animation; }
+  FrameSlot Slot() const override { return FrameSlot::Particles; }
   void Tick(Engine& engine) override;
 
-  void Add(ParticleEffect& effect);
-  size_t Count() const { return effects_.size(); }
+  uint64_t NextSerial() { return ++serials_; }
+  void Wake(ParticleEffect& effect);
+  size_t Count() const { return live_.size() + joining_.size(); }  // effects listed for ticks
 
  private:
-  std::vector<Ref<ParticleEffect>> effects_;
+  struct Entry {
+    Ref<ParticleEffect> effect;
+    uint64_t serial = 0;
+  };
+  std::vector<Entry> live_;     // by serial
+  std::vector<Entry> joining_;  // woken since the last tick
+  std::vector<Entry> merged_;   // the merge's output, kept for its memory
+  uint64_t serials_ = 0;
 };
 
 }  // namespace engine

@@ -25,13 +25,22 @@ void TrailRenderer::Record(double now) {
 void TrailSystem::Add(TrailRenderer& trail) { trails_.emplace_back(&trail); }
 
 void TrailSystem::Tick(Engine& engine) {
-  std::erase_if(trails_, [](const Ref<TrailRenderer>& t) { return !t; });
   const double scaled = engine.time().time();
   const double unscaled = engine.time().unscaledTime();
-  for (auto& ref : trails_) {
-    TrailRenderer* t = ref.Get();
-    if (t && t->IsActiveAndEnabled()) t->Record(t->useUnscaledTime ? unscaled : scaled);
+  // One pass: records the active trails and lets go of the others (switched off, pooled or gone);
+  // a trail joins again when it is enabled.
+  size_t out = 0;
+  for (size_t i = 0; i < trails_.size(); ++i) {
+    TrailRenderer* t = trails_[i].Get();
+    if (!t) continue;
+    if (!t->IsActiveAndEnabled()) {
+      t->registered_ = false;
+      continue;
+    }
+    t->Record(t->useUnscaledTime ? unscaled : scaled);
+    trails_[out++] = trails_[i];
   }
+  trails_.resize(out);
 }
 
 }  // namespace engine

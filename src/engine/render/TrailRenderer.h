@@ -36,8 +36,9 @@ class TrailRenderer : public Renderer {
   void OnEnable() override;
 
  private:
+  friend class TrailSystem;
   std::vector<Point> points_;
-  bool registered_ = false;
+  bool registered_ = false;  // listed by the trail system while active
 };
 
 }  // namespace engine

@@ -7,10 +7,11 @@ namespace engine {
 
 class TrailRenderer;
 
-// Records trail points after all movement of the frame (frame phase 7).
+// Records trail points after all movement of the frame (frame phase 7). Only trails that are
+// switched on are listed.
 class TrailSystem : public EngineSystem {
  public:
-  Phase TickPhase() const override { return Phase::Camera; }
+  FrameSlot Slot() const override { return FrameSlot::Trails; }
   void Tick(Engine& engine) override;
   void Add(TrailRenderer& trail);
 

@@ -13,6 +13,48 @@ void Sequence::promise_type::unhandled_exception() {
   std::terminate();
 }
 
+namespace {
+// Frames are rounded up to a class of 64 bytes; a freed frame waits in its class's list (the link
+// lives in the frame's own memory). Bigger frames, and sanitiser builds, use the heap directly.
+constexpr std::size_t kClassBytes = 64;
+constexpr std::size_t kClasses = 32;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+struct FreeFrame {
+  FreeFrame* next;
+};
+FreeFrame** FreeLists() {
+  static FreeFrame* lists[kClasses] = {};
+  return lists;
+}
+std::size_t ClassOf(std::size_t size) { return (size + kClassBytes - 1) / kClassBytes; }
+}  // namespace
+
+void* Sequence::promise_type::operator new(std::size_t size) {
+  const std::size_t c = ClassOf(size);
+  if (!kPooled || c >= kClasses) return ::operator new(size);
+  FreeFrame*& head = FreeLists()[c];
+  if (FreeFrame* f = head) {
+    head = f->next;
+    return f;
+  }
+  return ::operator new(c * kClassBytes);
+}
+
+void Sequence::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  const std::size_t c = ClassOf(size);
+  if (!kPooled || c >= kClasses) {
+    ::operator delete(frame);
+    return;
+  }
+  auto* f = static_cast<FreeFrame*>(frame);
+  f->next = FreeLists()[c];
+  FreeLists()[c] = f;
+}
+
 namespace detail {
 uint64_t CurrentFrame() {
   Engine* e = Engine::CurrentOrNull();

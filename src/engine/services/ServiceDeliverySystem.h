@@ -8,7 +8,7 @@ namespace engine {
 //   engine.AddSystem<ServiceDeliverySystem>();
 class ServiceDeliverySystem : public EngineSystem {
  public:
-  Phase TickPhase() const override { return Phase::Animation; }
+  FrameSlot Slot() const override { return FrameSlot::ServiceDelivery; }
   void Tick(Engine& engine) override;
 };
 

@@ -11,7 +11,7 @@ class Animator;
 // (scaled, or unscaled so UI runs on at time scale 0), in the order they were enabled.
 class AnimatorSystem : public EngineSystem {
  public:
-  Phase TickPhase() const override { return Phase::Animation; }
+  FrameSlot Slot() const override { return FrameSlot::Animators; }
   void Tick(Engine& engine) override;
 
   void Register(Animator& animator);

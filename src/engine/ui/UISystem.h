@@ -42,7 +42,7 @@ const char* ToString(ClickResult result);
 // driver clicks through it too, so both take one path. `engine.System<ui::UISystem>()`.
 class UISystem : public EngineSystem {
  public:
-  Phase TickPhase() const override { return Phase::Animation; }
+  FrameSlot Slot() const override { return FrameSlot::None; }
   void Tick(Engine&) override {}
 
   // Enabled root canvases, bottom to top.

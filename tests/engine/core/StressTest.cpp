@@ -107,7 +107,7 @@ void CheckSeqResume(int seqId);
 // Marks the animation phase (6) of each frame, so resumes can be placed in their phase.
 class PhaseMarker : public EngineSystem {
  public:
-  Phase TickPhase() const override { return Phase::Animation; }
+  FrameSlot Slot() const override { return FrameSlot::Tweens; }
   void Tick(Engine& engine) override { w->animationFrame = engine.FrameCount(); }
 };
 

@@ -218,3 +218,24 @@ TEST_F(BodyTest, EachSceneHasItsOwnWorldDroppedWhenItUnloads) {
 }
 
 }  // namespace
+
+// The write-back touches only bodies that moved: a resting body's transform is left alone, so
+// nothing downstream sees a change that did not happen.
+TEST_F(BodyTest, OnlyBodiesThatMovedAreWrittenBack) {
+  GameObject& resting = MakeBody("Resting", {-5, 0}, Circle(0.5f));
+  GameObject& moving = MakeBody("Moving", {5, 0}, Circle(0.5f));
+  engine.Step();
+  moving.GetComponent<Rigidbody>()->SetVelocity({0, 1});
+  const uint32_t restingVersion = resting.TransformVersion();
+  const uint32_t movingVersion = moving.TransformVersion();
+  engine.StepFrames(30);
+  EXPECT_EQ(resting.TransformVersion(), restingVersion);
+  EXPECT_NE(moving.TransformVersion(), movingVersion);
+  EXPECT_NEAR(moving.Position().y, 0.5f, 1e-3f);
+
+  // Moved by code, the resting one is teleported and then stays where it was put.
+  resting.SetPosition({-5, 3, 0});
+  engine.StepFrames(3);
+  EXPECT_FLOAT_EQ(resting.GetComponent<Rigidbody>()->BodyPosition().y, 3.0f);
+  EXPECT_FLOAT_EQ(resting.Position().y, 3.0f);
+}

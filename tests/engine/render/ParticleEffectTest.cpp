@@ -2,7 +2,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/render/ParticleEffectSystem.h"
 #include "engine/render/ParticleGroup.h"
+
+#include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -200,3 +204,37 @@ TEST_F(ParticleEffectTest, GroupPlaysAndStopsEveryEffectBelowARoot) {
 }
 
 }  // namespace
+
+TEST_F(ParticleEffectTest, OnlyBusyEffectsAreListedAndNoticesComeInTheOrderEffectsRegistered) {
+  auto& system = engine.System<ParticleEffectSystem>();
+  std::vector<std::string> order;
+  std::vector<ParticleEffect*> effects;
+  for (const char* name : {"A", "B", "C"}) {
+    ParticleEffect& e = MakeEffect(Burst(0.1f), name);
+    e.onStopped.AddFn(nullptr, [&order, name] { order.push_back(name); });
+    effects.push_back(&e);
+  }
+  engine.Step();
+  EXPECT_EQ(system.Count(), 0u) << "idle effects are not listed";
+
+  for (int i : {2, 0, 1}) effects[static_cast<size_t>(i)]->Play();  // played in another order
+  engine.Step();
+  EXPECT_EQ(system.Count(), 3u);
+  engine.StepFrames(6);  // all three end in the same frame
+  EXPECT_EQ(order, (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(system.Count(), 0u) << "stopped with the notice delivered";
+
+  // A paused effect leaves the list and, played again, resumes where it was.
+  ParticleEffectDef looping = Burst(1.0f);
+  looping.loop = true;
+  ParticleEffect& loop = MakeEffect(looping, "Loop");
+  loop.Play();
+  engine.StepFrames(10);
+  loop.Pause();
+  engine.StepFrames(5);
+  EXPECT_EQ(system.Count(), 0u);
+  loop.Play();
+  engine.StepFrames(2);
+  EXPECT_EQ(system.Count(), 1u);
+  EXPECT_NEAR(loop.Elapsed(), 12.0f / 60.0f, 1e-4f);
+}
