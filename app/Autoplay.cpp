@@ -10,6 +10,7 @@
 #include "battle/EnemySpawner.h"
 #include "battle/GameplayManager.h"
 #include "hud/RunEndScene.h"
+#include "engine/math/Numeric.h"
 #include "engine/save/SaveStore.h"
 #include "engine/ui/UIDriver.h"
 #include "profile/PlayerCurrencyManager.h"
@@ -20,6 +21,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+int ProfileRubies() {
+  const PlayerManager* profile = PlayerManager::instance.Get();
+  const PlayerCurrencyManager* wallet = profile ? profile->playerCurrencyManager.Get() : nullptr;
+  return wallet ? wallet->rubies : 0;
+}
 
 int LiveEnemies() {
   const EnemySpawner* spawner = EnemySpawner::instance.Get();
@@ -53,6 +60,9 @@ int Autoplay::Run() {
     std::fprintf(out_, "speed run %d: early stages 1-%d %.0fx real time; late stages %d-%d %.0fx real time (%.1f enemies alive)\n",
                  result.run, std::min(kEarlyStages, result.stage), result.earlySpeed, result.lateFromStage,
                  result.stage, result.lateSpeed, result.lateEnemies);
+    std::fprintf(out_, "spend run %d stage %d coins earned %d spent %d rubies earned %d spent %d\n", result.run,
+                 result.stage, result.coinsEarned, result.coinsSpent, result.rubiesEarned, result.rubiesSpent);
+    if (const std::string error = spending_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
     std::fflush(out_);
     if (!result.towerFell) ++failures;
     runs_.push_back(result);
@@ -83,6 +93,8 @@ AutoplayRun Autoplay::PlayRun(int run) {
   // the run (a player who has finished no run is sent to the first tutorial on the way).
   StartRunFromHome();
   const double start = engine_.time().time();
+  const int rubiesBefore = ProfileRubies();
+  float startCoins = -1;
   *fallen_ = 0;
   WatchSpawner();
 
@@ -97,6 +109,11 @@ AutoplayRun Autoplay::PlayRun(int run) {
   for (; frame < settings_.maxFramesPerRun; ++frame) {
     engine_.Step();
     WatchSpawner();
+    const CharacterInventory* runWallet = CharacterInventory::instance.Get();
+    if (runWallet && startCoins < 0) startCoins = runWallet->playerCoins;
+    const CharacterDefense* standing = CharacterDefense::instance.Get();
+    if (runWallet && standing && !standing->isDead && frame % kFramesPerPurchase == kFramesPerPurchase - 1)
+      result.coinsSpent += spending_.BuyRunLevel();
     const Clock::time_point now = Clock::now();
     const GameplayManager* controller = GameplayManager::instance.Get();
     const int stage = controller ? controller->stageNum() : 0;
@@ -137,8 +154,15 @@ AutoplayRun Autoplay::PlayRun(int run) {
   result.stage = shownStage;
   result.towerFell = fell;
   result.enemiesFallen = *fallen_;
-  // The death announcement opened the game-over screen, which recorded and paid the run.
-  if (fell) LeaveThroughGameOver();
+  if (const CharacterInventory* runWallet = CharacterInventory::instance.Get(); runWallet && startCoins >= 0)
+    result.coinsEarned = engine::TruncToInt(runWallet->playerCoins - startCoins) + result.coinsSpent;
+  // The death announcement opened the game-over screen, which recorded and paid the run; at home
+  // the rubies go to the workshop.
+  if (fell) {
+    LeaveThroughGameOver();
+    result.rubiesEarned = ProfileRubies() - rubiesBefore;
+    result.rubiesSpent = spending_.SpendInWorkshop();
+  }
 
   Stretch early, late;
   const int count = static_cast<int>(stages.size());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "AutoplaySpending.h"
 #include "engine/core/Engine.h"
 
 // Headless autoplay: whole runs, one after another, at fixed 1/60 s steps and as fast as the
@@ -17,6 +18,8 @@
 //   stage N time T enemies E tower HP/MAX coins C     once per stage, when it is announced; E is the
 //                                                      enemies that fell in the run so far
 //   run N stage S time T enemies E fallen|frame limit once per run
+//   spend run N stage S coins earned E spent P rubies earned R spent Q
+//                                                      once per run, after its workshop visit
 //   speed ...                                          wall-clock figures (the only lines that vary)
 //   wallet rubies R gems G cores C                     once, after the last run
 //   save PATH                                          once: the save file, or "in memory"
@@ -49,6 +52,9 @@ struct AutoplayRun {
   double earlySpeed = 0, lateSpeed = 0;
   int lateFromStage = 0;
   double lateEnemies = 0;  // average enemies alive per frame over the late stages
+  // What the run earned and what autoplay spent: run coins in the run, rubies in the workshop after.
+  int coinsEarned = 0, coinsSpent = 0;
+  int rubiesEarned = 0, rubiesSpent = 0;
 };
 
 class Autoplay {
@@ -77,9 +83,11 @@ class Autoplay {
   static constexpr const char* kHomeStartButton = "HomeCanvas/StartBtn";
   static constexpr const char* kGameOverHomeButton = "GameOverCanvas/GameOver/Panel/HomeBtn";
   static constexpr float kScreenTimeout = 10.0f;  // real seconds of frames for a screen to come
+  static constexpr int kFramesPerPurchase = 60;   // at most one in-run purchase a second
 
   engine::Engine& engine_;
   AutoplaySettings settings_;
+  AutoplaySpending spending_{engine_};
   std::FILE* out_;
   std::vector<AutoplayRun> runs_;
   // Shared with the spawner's callback, which may outlive this object.
