@@ -1,8 +1,10 @@
 #include "progression/ProgressionModule.h"
 
 #include "core/GameEvent.h"
+#include "engine/data/DataFile.h"
 #include "engine/data/DataLoaders.h"
 #include "progression/ResearchDataLoader.h"
+#include "progression/SOUpgradeDatabase.h"
 #include "progression/UpgradeDataLoader.h"
 
 void RegisterProgressionModule(engine::Engine& engine) {
@@ -13,6 +15,14 @@ void RegisterProgressionModule(engine::Engine& engine) {
   engine::DataLoaders::Of(engine).Add({.kind = "research",
                                        .after = {"upgrades"},
                                        .load = [](engine::AssetRegistry& assets, const std::string& dir) {
-                                         LoadResearchData(assets, dir);
+                                         const auto database = LoadResearchData(assets, dir);
+                                         // The game does not start on a set that breaks a rule.
+                                         const auto problems = CheckResearchRules(
+                                             *database, assets.Find<SOUpgradeDatabase>(SOUpgradeDatabase::kAssetId).get());
+                                         if (problems.empty()) return;
+                                         std::string line = std::string("data/") + kResearchDataFile + ": " + problems.front();
+                                         if (problems.size() > 1)
+                                           line += " (and " + std::to_string(problems.size() - 1) + " more problems)";
+                                         throw engine::DataError(line);
                                        }});
 }

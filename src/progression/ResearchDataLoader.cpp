@@ -144,8 +144,6 @@ std::shared_ptr<SOResearchDatabase> LoadResearchData(engine::AssetRegistry& asse
   }
   for (const auto& [id, table] : tables) assets.Add(table);
   assets.Add(database);
-  for (const std::string& problem : CheckResearchRules(*database, upgrades.get()))
-    engine::Log::PrintError(file.Name() + ": " + problem);
   return database;
 }
 

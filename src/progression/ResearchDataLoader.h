@@ -16,8 +16,8 @@ inline constexpr const char* kResearchDataFile = "research.json";
 // under SOResearchDatabase::kAssetId. Tier links are resolved by tier name in the upgrade database,
 // so the upgrade data loads first. Throws engine::DataError for a malformed file, a missing or
 // mistyped field, an id used twice, or a link to a research, table or tier that does not exist;
-// nothing is changed then. Problems of the rules (CheckResearchRules) are logged as errors but do
-// not stop the load.
+// nothing is changed then. The rules of a playable set (CheckResearchRules) are the caller's to
+// check: the game's start-up refuses a set that breaks one.
 std::shared_ptr<SOResearchDatabase> LoadResearchData(engine::AssetRegistry& assets, const engine::DataFile& file);
 std::shared_ptr<SOResearchDatabase> LoadResearchData(engine::AssetRegistry& assets,
                                                      const std::string& dataDir = engine::DataDirectory());
