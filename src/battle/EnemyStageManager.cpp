@@ -109,7 +109,12 @@ void EnemyStageManager::OnFrame() {
       }
     }
     stageTimer -= dt;
-    FireEvent(onTimerChange, engine::Box(std::make_shared<TimerData>(stageTimer, defaultEnemyTimer)));
+    // A fresh record each frame for anyone who keeps one; when nobody kept the last, it is refilled
+    // instead, so the running timer allocates nothing.
+    if (!timerPayload_ || timerPayload_.use_count() > 1) timerPayload_ = std::make_shared<TimerData>();
+    timerPayload_->currTime = stageTimer;
+    timerPayload_->maxTime = defaultEnemyTimer;
+    FireEvent(onTimerChange, engine::Box(timerPayload_));
   } else if (currentEnemyTypeSpawns.HasEnemiesToSpawn() && FieldIsEmpty() && !IsInvoking("StartNextStage")) {
     // The timer ran out before the stage's only enemy came (the spawn pace fell a rounding step
     // short of the timer): with nobody left to clear, no release could ever end the stage.

@@ -12,6 +12,7 @@
 
 class Enemy;
 class EnemySpawner;
+class TimerData;
 class GameplayManager;
 
 // Runs the stages of a run. Each announced stage rolls the enemy-stat skips, adds the stage's
@@ -87,6 +88,8 @@ class EnemyStageManager : public engine::Component {
   void OnDestroyed() override;
 
  private:
+  std::shared_ptr<TimerData> timerPayload_;  // the last timer record fired
+
   void RollStatSkips();
   void SpawnEnemy();
   bool FieldIsEmpty() const;

@@ -7,8 +7,19 @@
 #include "engine/core/Engine.h"
 
 void GameEvent::Fire(const engine::Box& data) {
-  const std::vector<engine::Ref<GameEventListener>> snapshot = listeners;
-  for (const auto& entry : snapshot) {
+  if (listeners.empty()) return;
+  // The snapshot goes on one stack shared by every event (fires nest), so a fire allocates nothing.
+  static thread_local std::vector<engine::Ref<GameEventListener>> stack;
+  const size_t base = stack.size();
+  stack.insert(stack.end(), listeners.begin(), listeners.end());
+  const size_t end = stack.size();
+  struct Unwind {
+    std::vector<engine::Ref<GameEventListener>>& stack;
+    size_t size;
+    ~Unwind() { stack.resize(size); }
+  } unwind{stack, base};
+  for (size_t i = base; i < end; ++i) {
+    const engine::Ref<GameEventListener> entry = stack[i];  // a copy: nested fires may move the stack
     if (GameEventListener* listener = entry.Get()) {
       listener->OnEventFired(data);
     } else {

@@ -62,6 +62,7 @@ TEST_F(StageManagerTest, TheTimerEventCountsDownToZeroAndStopsUntilTheNextStart)
   EXPECT_LE(last->currTime, 0.0f);
   EXPECT_GT(last->currTime, -static_cast<float>(kFrame) - 1e-5f);
   EXPECT_NE(timer.calls[1].data.Shared<TimerData>(), first) << "a new record every frame";
+  EXPECT_FLOAT_EQ(first->currTime, 15.0f - static_cast<float>(kFrame)) << "a record kept by a listener never changes";
   engine.StepSeconds(5.0f);
   EXPECT_EQ(timer.calls.size(), count) << "no event once the timer is out";
   EXPECT_EQ(Live().size(), 10u);

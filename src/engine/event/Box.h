@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -26,7 +28,15 @@ class Box {
   template <class T, class D = std::decay_t<T>>
     requires(!std::is_same_v<D, Box> && !std::is_pointer_v<D> && !std::is_base_of_v<Boxable, D> &&
              !std::is_same_v<D, std::nullptr_t>)
-  Box(T&& value) : type_(typeid(Normalized<D>)), value_(std::make_shared<Normalized<D>>(std::forward<T>(value))) {}
+  Box(T&& value) : type_(typeid(Normalized<D>)) {
+    using N = Normalized<D>;
+    if constexpr (FitsInline<N>) {
+      ::new (static_cast<void*>(inline_)) N(std::forward<T>(value));
+      inlineValue_ = true;
+    } else {
+      value_ = std::make_shared<N>(std::forward<T>(value));
+    }
+  }
 
   Box(const char* text) : Box(std::string(text)) {}
 
@@ -34,7 +44,7 @@ class Box {
     requires std::is_base_of_v<Boxable, T>
   Box(std::shared_ptr<T> object) : type_(typeid(T)), object_(std::move(object)) {}
 
-  bool IsNull() const { return !value_ && !object_; }
+  bool IsNull() const { return !value_ && !object_ && !inlineValue_; }
   bool IsReference() const { return static_cast<bool>(object_); }
 
   // The payload as T, or nullptr when the payload is of another type (or null).
@@ -43,7 +53,11 @@ class Box {
     if constexpr (std::is_base_of_v<Boxable, T>) {
       return object_ ? dynamic_cast<const T*>(object_.get()) : nullptr;
     } else {
-      return value_ && type_ == std::type_index(typeid(T)) ? static_cast<const T*>(value_.get()) : nullptr;
+      if (type_ != std::type_index(typeid(T))) return nullptr;
+      if constexpr (FitsInline<T>) {
+        if (inlineValue_) return std::launder(reinterpret_cast<const T*>(inline_));
+      }
+      return value_ ? static_cast<const T*>(value_.get()) : nullptr;
     }
   }
   // Reference payloads are shared with the sender and may be changed through this.
@@ -62,9 +76,18 @@ class Box {
   template <class D>
   using Normalized = std::conditional_t<std::is_same_v<D, const char*>, std::string, D>;
 
+  // Small plain values (numbers, bool, small records) live in the box itself, so firing one
+  // allocates nothing; other values are shared.
+  static constexpr size_t kInlineSize = 32;
+  template <class N>
+  static constexpr bool FitsInline = std::is_trivially_copyable_v<N> && sizeof(N) <= kInlineSize &&
+                                     alignof(N) <= alignof(std::max_align_t) && alignof(N) <= 16;
+
   std::type_index type_ = typeid(std::nullptr_t);
   std::shared_ptr<const void> value_;
   std::shared_ptr<Boxable> object_;
+  alignas(16) unsigned char inline_[kInlineSize]{};
+  bool inlineValue_ = false;
 };
 
 }  // namespace engine

@@ -30,7 +30,7 @@ class Delegate {
       std::memcpy(&m, key.data(), sizeof(m));
       (static_cast<T*>(o)->*m)(args...);
     };
-    entries_.push_back(std::move(e));
+    Append(std::move(e));
   }
   // An entry for the target in the use the handle was taken in: skipped once that use is over, so a
   // pooled target's next life does not inherit it.
@@ -47,7 +47,7 @@ class Delegate {
       std::memcpy(&m, key.data(), sizeof(m));
       (static_cast<T*>(o)->*m)(args...);
     };
-    entries_.push_back(std::move(e));
+    Append(std::move(e));
   }
   // Either kind of entry, whatever use it was added in.
   template <class T>
@@ -68,7 +68,7 @@ class Delegate {
     e.target = owner ? owner->Id() : ObjectId{};
     e.fn = std::make_shared<const std::function<void(Args...)>>(std::move(fn));
     e.free = owner == nullptr;
-    entries_.push_back(std::move(e));
+    Append(std::move(e));
   }
   void RemoveAll(const Object* target) {
     if (!target) return;
@@ -131,6 +131,12 @@ class Delegate {
       }
     }
   };
+  // Entries whose target is gone (or whose use is over) are dropped when the list would grow, so a
+  // list that targets come and go on stays the size of its live entries.
+  void Append(Entry&& e) {
+    if (entries_.size() == entries_.capacity()) std::erase_if(entries_, [](const Entry& x) { return !x.Live(); });
+    entries_.push_back(std::move(e));
+  }
   static std::vector<Entry>& SnapshotStack() {
     static thread_local std::vector<Entry> stack;
     return stack;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,9 @@ class ResponseList {
   ResponseList& Add(T* target, void (T::*method)(Args...)) {
     if (!target) return *this;
     const ObjectId id = static_cast<Object*>(target)->Id();
-    entries_.push_back({id, [id, method](Args... args) {
+    entries_.push_back({id, Shared([id, method](Args... args) {
                           if (auto* o = Object::Resolve(id)) (static_cast<T*>(o)->*method)(args...);
-                        }});
+                        })});
     return *this;
   }
   // Method without parameters: the arguments are dropped.
@@ -30,9 +31,9 @@ class ResponseList {
   ResponseList& Add(T* target, void (T::*method)()) {
     if (!target) return *this;
     const ObjectId id = static_cast<Object*>(target)->Id();
-    entries_.push_back({id, [id, method](Args...) {
+    entries_.push_back({id, Shared([id, method](Args...) {
                           if (auto* o = Object::Resolve(id)) (static_cast<T*>(o)->*method)();
-                        }});
+                        })});
     return *this;
   }
   // Method with one fixed argument set in the scene.
@@ -40,21 +41,34 @@ class ResponseList {
   ResponseList& AddFixed(T* target, void (T::*method)(P), V value) {
     if (!target) return *this;
     const ObjectId id = static_cast<Object*>(target)->Id();
-    entries_.push_back({id, [id, method, value](Args...) {
+    entries_.push_back({id, Shared([id, method, value](Args...) {
                           if (auto* o = Object::Resolve(id)) (static_cast<T*>(o)->*method)(value);
-                        }});
+                        })});
     return *this;
   }
   // Any callable, bound to the lifetime of `owner`.
   ResponseList& AddFn(Object* owner, std::function<void(Args...)> fn) {
-    entries_.push_back({owner ? owner->Id() : ObjectId{}, std::move(fn), owner == nullptr});
+    entries_.push_back({owner ? owner->Id() : ObjectId{}, Shared(std::move(fn)), owner == nullptr});
     return *this;
   }
 
+  // Walks a snapshot taken at call start. The snapshot goes on a stack shared by the lists of this
+  // signature (invokes nest) and entries share their callables, so a call allocates nothing.
   void Invoke(Args... args) const {
-    const auto snapshot = entries_;
-    for (auto& e : snapshot)
-      if (e.free || Object::Resolve(e.target)) e.call(args...);
+    if (entries_.empty()) return;
+    std::vector<Entry>& stack = SnapshotStack();
+    const size_t base = stack.size();
+    stack.insert(stack.end(), entries_.begin(), entries_.end());
+    const size_t end = stack.size();
+    struct Unwind {
+      std::vector<Entry>& stack;
+      size_t size;
+      ~Unwind() { stack.resize(size); }
+    } unwind{stack, base};
+    for (size_t i = base; i < end; ++i) {
+      const Entry e = stack[i];  // a copy: nested invokes may move the stack
+      if (e.free || Object::Resolve(e.target)) (*e.call)(args...);
+    }
   }
   size_t Count() const { return entries_.size(); }
   bool Empty() const { return entries_.empty(); }
@@ -63,9 +77,17 @@ class ResponseList {
  private:
   struct Entry {
     ObjectId target;
-    std::function<void(Args...)> call;
+    std::shared_ptr<const std::function<void(Args...)>> call;
     bool free = false;
   };
+  template <class F>
+  static std::shared_ptr<const std::function<void(Args...)>> Shared(F&& f) {
+    return std::make_shared<const std::function<void(Args...)>>(std::forward<F>(f));
+  }
+  static std::vector<Entry>& SnapshotStack() {
+    static thread_local std::vector<Entry> stack;
+    return stack;
+  }
   std::vector<Entry> entries_;
 };
 

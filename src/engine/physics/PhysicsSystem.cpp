@@ -210,7 +210,8 @@ void PhysicsSystem::BodyEnabled(Rigidbody& rb) {
   rb.pending_ = true;
   pendingBodies_.emplace_back(&rb);
   // Shapes below that sit on another body (their own, or a farther parent's) move to this one.
-  Exits exits;
+  ScratchExits scratch(*this);
+  Exits& exits = *scratch.exits;
   ClaimShapes(rb.gameObject(), rb, exits);
   DeliverExits(exits);
 }
@@ -231,7 +232,8 @@ void PhysicsSystem::ClaimShapes(GameObject& o, Rigidbody& rb, Exits& exits) {
 
 void PhysicsSystem::BodyDisabled(Rigidbody& rb) {
   rb.pending_ = false;
-  Exits exits;
+  ScratchExits scratch(*this);
+  Exits& exits = *scratch.exits;
   DestroyBody(rb, exits);
   DeliverExits(exits);
 }
@@ -244,14 +246,16 @@ void PhysicsSystem::ColliderEnabled(Collider& c) {
 
 void PhysicsSystem::ColliderDisabled(Collider& c) {
   c.pending_ = false;
-  Exits exits;
+  ScratchExits scratch(*this);
+  Exits& exits = *scratch.exits;
   Detach(c, exits);
   DeliverExits(exits);
 }
 
 void PhysicsSystem::RebuildCollider(Collider& c) {
   if (!c.fixture_) return;
-  Exits exits;
+  ScratchExits scratch(*this);
+  Exits& exits = *scratch.exits;
   Detach(c, exits);
   Attach(c);
   DeliverExits(exits);
@@ -261,7 +265,8 @@ void PhysicsSystem::RebuildBody(Rigidbody& rb) {
   if (!rb.body_) return;
   const Vec2 velocity = rb.Velocity();
   const float spin = rb.AngularVelocity();
-  Exits exits;
+  ScratchExits scratch(*this);
+  Exits& exits = *scratch.exits;
   DestroyBody(rb, exits);  // its shapes wait to come back
   rb.velocity_ = velocity;
   rb.angularVelocity_ = spin;

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <deque>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -83,6 +84,25 @@ class PhysicsSystem final : public EngineSystem {
     bool selfEntered = true, otherEntered = true;  // only a side that got its enter gets the exit
   };
   using Exits = std::vector<ExitCall>;
+  // A buffer for one switch-off's exits, borrowed from the system's own (calls nest: each depth has
+  // its buffer), so switching pooled objects on and off allocates nothing once they have grown.
+  class ScratchExits {
+   public:
+    explicit ScratchExits(PhysicsSystem& ps) : ps_(ps) {
+      if (ps_.exitDepth_ == ps_.exitBuffers_.size()) ps_.exitBuffers_.emplace_back();
+      exits = &ps_.exitBuffers_[ps_.exitDepth_++];
+      exits->clear();
+    }
+    ~ScratchExits() { --ps_.exitDepth_; }
+    ScratchExits(const ScratchExits&) = delete;
+    ScratchExits& operator=(const ScratchExits&) = delete;
+    Exits* exits;
+
+   private:
+    PhysicsSystem& ps_;
+  };
+  std::deque<Exits> exitBuffers_;  // a deque: borrowed buffers stay put while deeper ones are added
+  size_t exitDepth_ = 0;
 
   // Component hooks.
   void BodyEnabled(Rigidbody& rb);

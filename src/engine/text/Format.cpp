@@ -278,9 +278,15 @@ std::string Render(Decimal d, const Pattern& p) {
 
 template <class DefaultText>
 std::string FormatDecimal(const Decimal& d, std::string_view pattern, DefaultText defaultText) {
-  const std::optional<std::string> standard = StandardPattern(pattern);
   if (pattern.empty() || (pattern.size() == 1 && (pattern[0] == 'G' || pattern[0] == 'g'))) return defaultText();
-  return Render(d, ParsePattern(standard ? std::string_view(*standard) : pattern));
+  // The game formats with a handful of patterns, often every frame: each is parsed once.
+  static thread_local std::vector<std::pair<std::string, Pattern>> parsed;
+  for (const auto& [text, p] : parsed)
+    if (text == pattern) return Render(d, p);
+  const std::optional<std::string> standard = StandardPattern(pattern);
+  Pattern p = ParsePattern(standard ? std::string_view(*standard) : pattern);
+  if (parsed.size() < 64) parsed.emplace_back(std::string(pattern), p);
+  return Render(d, p);
 }
 
 }  // namespace
