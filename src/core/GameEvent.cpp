@@ -5,21 +5,13 @@
 
 #include "core/GameEventListener.h"
 #include "engine/core/Engine.h"
+#include "engine/event/Snapshot.h"
 
 void GameEvent::Fire(const engine::Box& data) {
   if (listeners.empty()) return;
-  // The snapshot goes on one stack shared by every event (fires nest), so a fire allocates nothing.
-  static thread_local std::vector<engine::Ref<GameEventListener>> stack;
-  const size_t base = stack.size();
-  stack.insert(stack.end(), listeners.begin(), listeners.end());
-  const size_t end = stack.size();
-  struct Unwind {
-    std::vector<engine::Ref<GameEventListener>>& stack;
-    size_t size;
-    ~Unwind() { stack.resize(size); }
-  } unwind{stack, base};
-  for (size_t i = base; i < end; ++i) {
-    const engine::Ref<GameEventListener> entry = stack[i];  // a copy: nested fires may move the stack
+  const engine::Snapshot<engine::Ref<GameEventListener>> snapshot(listeners);
+  for (size_t i = 0; i < snapshot.size(); ++i) {
+    const engine::Ref<GameEventListener> entry = snapshot[i];
     if (GameEventListener* listener = entry.Get()) {
       listener->OnEventFired(data);
     } else {

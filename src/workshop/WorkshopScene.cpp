@@ -8,6 +8,7 @@
 #include "core/UITabBtn.h"
 #include "core/UITabManager.h"
 #include "engine/ui/UIBuild.h"
+#include "hud/UpgradeRowLook.h"
 #include "workshop/UIMainUpgradeManager.h"
 
 namespace {
@@ -16,7 +17,6 @@ using namespace engine::ui;
 using engine::Color;
 using engine::GameObject;
 
-constexpr Color kRowShade{0.16f, 0.19f, 0.32f, 1.0f};
 constexpr Color kPanelShade{0.1f, 0.12f, 0.22f, 0.95f};
 constexpr Color kMuted{0.72f, 0.77f, 0.92f, 1.0f};
 constexpr Color kDarkLabel{0.08f, 0.09f, 0.16f, 1.0f};
@@ -26,26 +26,8 @@ constexpr float kPanelHeight = 4 * kRowHeight + 5 * kRowGap;
 
 void MakeRow(GameObject& holder) {
   GameObject& row = Node(holder, "Row", Fill());
-  Panel(row, "Back", Fill(), kRowShade, "panel_dark");
   auto& container = row.AddComponent<UIMainUpgradeContainer>();
-  container.titleText = &Label(row, "Title", "", Anchored(anchor::TopLeft, 520, 60, 30, -6),
-                               {.size = 40, .hAlign = HAlign::Left, .bold = true});
-  container.valueText = &Label(row, "Value", "", Anchored(anchor::BottomLeft, 520, 50, 30, 8),
-                               {.size = 38, .color = {0.55f, 0.95f, 0.6f, 1.0f}, .hAlign = HAlign::Left});
-  const engine::Ref<UIMainUpgradeContainer> self = &container;
-  Button& buy = MakeButton(row, "BuyBtn", "", Anchored(anchor::Right, 300, 96, -20, 0),
-                           [self] {
-                             PlayUISound("Click");
-                             if (auto* r = self.Get()) r->UpgradeClicked();
-                           },
-                           {.sprite = "button_green"});
-  container.upgradeBtn = &buy;
-  container.costText = &Label(buy.gameObject(), "Label", "", Fill(10), {.size = 42, .color = kDarkLabel, .bold = true});
-  MakeButton(row, "InfoBtn", "i", Anchored(anchor::Right, 70, 70, -340, 0),
-             [self] {
-               if (auto* r = self.Get()) r->InfoButtonClicked();
-             },
-             {.sprite = "button_blue", .label = {.size = 40, .color = kDarkLabel, .bold = true}});
+  BuildUpgradeRowLook(row, container);
   engine::Engine& e = holder.GetEngine();
   container.onFactoryUpgrade = GameEvent::Get(e, "onFactoryUpgrade");
   container.onUpgradeInfoShow = GameEvent::Get(e, "onUpgradeInfoShow");
@@ -76,27 +58,6 @@ GameObject& MakeTierPanel(engine::Scene& scene) {
   panel.rubyUnlockCostText = &Label(unlock.gameObject(), "Price", "", Fill(10), {.size = 48, .color = kDarkLabel, .bold = true});
   panel.lockedOverlay = &locked;
   return root;
-}
-
-UIUpgradeInfoPopup& PlaceInfoPopup(GameObject& parent) {
-  GameObject& root = Node(parent, "UpgradeInfo", Fill());
-  auto& popup = root.AddComponent<UIUpgradeInfoPopup>();
-  GameObject& content = Node(root, "Content", Fill());
-  Panel(content, "Shade", Fill(), {0, 0, 0, 0.6f}, "white");
-  GameObject& panel = Panel(content, "Panel", Centered(860, 620), Color::White(), "panel");
-  popup.upgradeName = &Label(panel, "Name", "", TopStrip(110, 40), {.size = 56, .bold = true});
-  popup.upgradeDesc = &Label(panel, "Desc", "", FillInsets(50, 50, 170, 200), {.size = 40, .color = kMuted});
-  const engine::Ref<UIUpgradeInfoPopup> self = &popup;
-  MakeButton(panel, "CloseBtn", "OK", Anchored(anchor::Bottom, 360, 120, 0, 50),
-             [self] {
-               PlayUISound("Click");
-               if (auto* p = self.Get()) p->CloseWindow();
-             },
-             {.sprite = "button_blue", .label = {.size = 50, .color = kDarkLabel, .bold = true}});
-  popup.contentContainer = &content;
-  popup.BindAnimator(AddWindowAnimator(panel));
-  content.SetActive(false);
-  return popup;
 }
 
 GameObject& PlaceGiftPopup(GameObject& parent, UIMainUpgradeManager& manager) {
@@ -156,7 +117,7 @@ UIMainUpgradeManager& PlaceWorkshop(GameObject& parent) {
     x += 345;
   }
 
-  manager.upgradeInfoPopup = &PlaceInfoPopup(root);
+  manager.upgradeInfoPopup = &PlaceUpgradeInfoPopup(root);
   manager.firstTimeWorkshopPopup = &PlaceGiftPopup(root, manager);
   Wire(root, "onUpgradeInfoShow", &manager, &UIMainUpgradeManager::ShowUpgradeInfo);
   return manager;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/event/Snapshot.h"
 
 namespace engine {
 
@@ -83,21 +84,8 @@ class Delegate {
 
   void Invoke(Args... args) const {
     if (entries_.empty()) return;
-    // The snapshot goes on a stack shared by the delegates of this signature (invokes nest), so a
-    // call allocates nothing once the stack has grown; entries copy without allocating.
-    std::vector<Entry>& stack = SnapshotStack();
-    const size_t base = stack.size();
-    stack.insert(stack.end(), entries_.begin(), entries_.end());
-    const size_t end = stack.size();
-    struct Unwind {
-      std::vector<Entry>& stack;
-      size_t size;
-      ~Unwind() { stack.resize(size); }
-    } unwind{stack, base};
-    for (size_t i = base; i < end; ++i) {
-      const Entry e = stack[i];  // a copy: nested invokes may move the stack
-      e.Call(args...);
-    }
+    const Snapshot<Entry> snapshot(entries_);  // entries copy without allocating
+    for (size_t i = 0; i < snapshot.size(); ++i) snapshot[i].Call(args...);
   }
   void operator()(Args... args) const { Invoke(args...); }
 
@@ -136,10 +124,6 @@ class Delegate {
   void Append(Entry&& e) {
     if (entries_.size() == entries_.capacity()) std::erase_if(entries_, [](const Entry& x) { return !x.Live(); });
     entries_.push_back(std::move(e));
-  }
-  static std::vector<Entry>& SnapshotStack() {
-    static thread_local std::vector<Entry> stack;
-    return stack;
   }
   std::vector<Entry> entries_;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/event/Snapshot.h"
 
 namespace engine {
 
@@ -52,21 +53,12 @@ class ResponseList {
     return *this;
   }
 
-  // Walks a snapshot taken at call start. The snapshot goes on a stack shared by the lists of this
-  // signature (invokes nest) and entries share their callables, so a call allocates nothing.
+  // Walks a snapshot taken at call start; entries share their callables, so a call allocates nothing.
   void Invoke(Args... args) const {
     if (entries_.empty()) return;
-    std::vector<Entry>& stack = SnapshotStack();
-    const size_t base = stack.size();
-    stack.insert(stack.end(), entries_.begin(), entries_.end());
-    const size_t end = stack.size();
-    struct Unwind {
-      std::vector<Entry>& stack;
-      size_t size;
-      ~Unwind() { stack.resize(size); }
-    } unwind{stack, base};
-    for (size_t i = base; i < end; ++i) {
-      const Entry e = stack[i];  // a copy: nested invokes may move the stack
+    const Snapshot<Entry> snapshot(entries_);
+    for (size_t i = 0; i < snapshot.size(); ++i) {
+      const Entry e = snapshot[i];
       if (e.free || Object::Resolve(e.target)) (*e.call)(args...);
     }
   }
@@ -83,10 +75,6 @@ class ResponseList {
   template <class F>
   static std::shared_ptr<const std::function<void(Args...)>> Shared(F&& f) {
     return std::make_shared<const std::function<void(Args...)>>(std::forward<F>(f));
-  }
-  static std::vector<Entry>& SnapshotStack() {
-    static thread_local std::vector<Entry> stack;
-    return stack;
   }
   std::vector<Entry> entries_;
 };
