@@ -23,15 +23,7 @@ class Delegate {
   template <class T>
   void Add(T* target, void (T::*method)(Args...)) {
     if (!target) return;
-    Entry e;
-    e.target = static_cast<Object*>(target)->Id();
-    e.key = KeyOf(method);
-    e.thunk = [](Object* o, const Key& key, Args... args) {
-      void (T::*m)(Args...);
-      std::memcpy(&m, key.data(), sizeof(m));
-      (static_cast<T*>(o)->*m)(args...);
-    };
-    Append(std::move(e));
+    Append(MethodEntry(static_cast<Object*>(target)->Id(), 0, method));
   }
   // An entry for the target in the use the handle was taken in: skipped once that use is over, so a
   // pooled target's next life does not inherit it.
@@ -39,16 +31,7 @@ class Delegate {
   void Add(const UseRef<T>& target, void (T::*method)(Args...)) {
     T* object = target.Get();
     if (!object) return;
-    Entry e;
-    e.target = target.Id();
-    e.use = target.TakenUse();
-    e.key = KeyOf(method);
-    e.thunk = [](Object* o, const Key& key, Args... args) {
-      void (T::*m)(Args...);
-      std::memcpy(&m, key.data(), sizeof(m));
-      (static_cast<T*>(o)->*m)(args...);
-    };
-    Append(std::move(e));
+    Append(MethodEntry(target.Id(), target.TakenUse(), method));
   }
   // Either kind of entry, whatever use it was added in.
   template <class T>
@@ -119,6 +102,20 @@ class Delegate {
       }
     }
   };
+  // An entry calling `method` on the target; `use` 0 for any use of it.
+  template <class T>
+  static Entry MethodEntry(ObjectId target, uint32_t use, void (T::*method)(Args...)) {
+    Entry e;
+    e.target = target;
+    e.use = use;
+    e.key = KeyOf(method);
+    e.thunk = [](Object* o, const Key& key, Args... args) {
+      void (T::*m)(Args...);
+      std::memcpy(&m, key.data(), sizeof(m));
+      (static_cast<T*>(o)->*m)(args...);
+    };
+    return e;
+  }
   // Entries whose target is gone (or whose use is over) are dropped when the list would grow, so a
   // list that targets come and go on stays the size of its live entries.
   void Append(Entry&& e) {

@@ -7,20 +7,11 @@
 #include "engine/platform/Log.h"
 #include "engine/save/MemorySaveBackend.h"
 #include "engine/save/SqliteSaveBackend.h"
+#include "engine/text/Format.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
-
-// Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string(key).
-std::string Quoted(std::string_view key) {
-  std::string out;
-  out.reserve(key.size() + 2);
-  out += '\'';
-  out += key;
-  out += '\'';
-  return out;
-}
 
 // Moves a foreign save file (and its journal files) to the first free "save.db.corrupt-<n>".
 fs::path MoveAside(const fs::path& file) {
@@ -75,7 +66,7 @@ std::unique_ptr<SaveStore> SaveStore::InMemory() {
 
 void SaveStore::CheckBatchUsable(std::string_view key) {
   if (batchDepth_ > 0 && batchFailed_)
-    throw SaveError("save: key " + Quoted(key) + " not written: its batch already failed and will be rolled back");
+    throw SaveError("save: key " + SingleQuoted(key) + " not written: its batch already failed and will be rolled back");
 }
 
 void SaveStore::WriteRaw(std::string_view key, std::string_view type, const std::string& value) {
@@ -97,7 +88,7 @@ void SaveStore::Unreadable(std::string_view key, const SaveBackend::Row& row, st
   if (row.value.size() > kShown) shown += "...";
   const std::string why = row.type == expectedType ? "does not read as " + std::string(expectedType)
                                                    : "is stored as " + row.type + ", not " + std::string(expectedType);
-  Log::PrintWarning("save: key " + Quoted(key) + " " + why + " (" + shown +
+  Log::PrintWarning("save: key " + SingleQuoted(key) + " " + why + " (" + shown +
                     "); using its default; the stored value is kept in table kv_set_aside");
 }
 
@@ -113,7 +104,7 @@ void SaveStore::DeleteKey(std::string_view key) {
 
 void SaveStore::FailEncode(std::string_view key) {
   if (batchDepth_ > 0) batchFailed_ = true;
-  throw SaveError("save: could not encode the value of key " + Quoted(key));
+  throw SaveError("save: could not encode the value of key " + SingleQuoted(key));
 }
 
 void SaveStore::EndBatch(bool failedHere) {

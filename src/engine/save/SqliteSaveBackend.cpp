@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "engine/platform/Log.h"
+#include "engine/text/Format.h"
 
 namespace engine {
 namespace {
@@ -14,16 +15,6 @@ bool MeansForeign(int code) {
 }
 
 const char* Text(std::string_view s) { return s.data() ? s.data() : ""; }
-
-// Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string(key).
-std::string Quoted(std::string_view key) {
-  std::string out;
-  out.reserve(key.size() + 2);
-  out += '\'';
-  out += key;
-  out += '\'';
-  return out;
-}
 
 }  // namespace
 
@@ -181,7 +172,7 @@ std::optional<SaveBackend::Row> SqliteSaveBackend::Read(std::string_view key) {
     const int valueBytes = sqlite3_column_bytes(read_, 1);
     if (type && value) row = Row{std::string(type, typeBytes), std::string(value, valueBytes)};
   } else if (rc != SQLITE_DONE) {
-    Log::PrintWarning("save: could not read key " + Quoted(key) + ": " + sqlite3_errmsg(db_));
+    Log::PrintWarning("save: could not read key " + SingleQuoted(key) + ": " + sqlite3_errmsg(db_));
   }
   sqlite3_reset(read_);
   sqlite3_clear_bindings(read_);
@@ -192,7 +183,7 @@ bool SqliteSaveBackend::Exists(std::string_view key) {
   sqlite3_bind_text(exists_, 1, Text(key), static_cast<int>(key.size()), SQLITE_STATIC);
   const int rc = sqlite3_step(exists_);
   if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-    Log::PrintWarning("save: could not read key " + Quoted(key) + ": " + sqlite3_errmsg(db_));
+    Log::PrintWarning("save: could not read key " + SingleQuoted(key) + ": " + sqlite3_errmsg(db_));
   sqlite3_reset(exists_);
   sqlite3_clear_bindings(exists_);
   return rc == SQLITE_ROW;
@@ -202,7 +193,7 @@ void SqliteSaveBackend::CheckTransaction(std::string_view key) {
   // Some errors (disk full, I/O) make SQLite roll the whole transaction back on its own; later writes of
   // the batch must not then land one by one.
   if (inBatch_ && sqlite3_get_autocommit(db_))
-    throw SaveError("save: could not write key " + Quoted(key) + ": the batch's transaction was lost");
+    throw SaveError("save: could not write key " + SingleQuoted(key) + ": the batch's transaction was lost");
 }
 
 void SqliteSaveBackend::Write(std::string_view key, const Row& row) {
@@ -210,7 +201,7 @@ void SqliteSaveBackend::Write(std::string_view key, const Row& row) {
   sqlite3_bind_text(write_, 1, Text(key), static_cast<int>(key.size()), SQLITE_STATIC);
   sqlite3_bind_text(write_, 2, row.type.c_str(), static_cast<int>(row.type.size()), SQLITE_STATIC);
   sqlite3_bind_text(write_, 3, row.value.c_str(), static_cast<int>(row.value.size()), SQLITE_STATIC);
-  if (sqlite3_step(write_) != SQLITE_DONE) Throw("save: could not write key " + Quoted(key), write_);
+  if (sqlite3_step(write_) != SQLITE_DONE) Throw("save: could not write key " + SingleQuoted(key), write_);
   sqlite3_reset(write_);
   sqlite3_clear_bindings(write_);
 }
@@ -218,7 +209,7 @@ void SqliteSaveBackend::Write(std::string_view key, const Row& row) {
 void SqliteSaveBackend::Erase(std::string_view key) {
   CheckTransaction(key);
   sqlite3_bind_text(erase_, 1, Text(key), static_cast<int>(key.size()), SQLITE_STATIC);
-  if (sqlite3_step(erase_) != SQLITE_DONE) Throw("save: could not delete key " + Quoted(key), erase_);
+  if (sqlite3_step(erase_) != SQLITE_DONE) Throw("save: could not delete key " + SingleQuoted(key), erase_);
   sqlite3_reset(erase_);
   sqlite3_clear_bindings(erase_);
 }
@@ -243,7 +234,7 @@ void SqliteSaveBackend::CommitBatch() {
 void SqliteSaveBackend::SetAside(std::string_view key) {
   sqlite3_bind_text(setAside_, 1, Text(key), static_cast<int>(key.size()), SQLITE_STATIC);
   if (sqlite3_step(setAside_) != SQLITE_DONE)
-    Log::PrintWarning("save: could not set aside key " + Quoted(key) + ": " + sqlite3_errmsg(db_));
+    Log::PrintWarning("save: could not set aside key " + SingleQuoted(key) + ": " + sqlite3_errmsg(db_));
   sqlite3_reset(setAside_);
   sqlite3_clear_bindings(setAside_);
 }

@@ -292,6 +292,16 @@ std::string FormatDecimal(const Decimal& d, std::string_view pattern, DefaultTex
 }  // namespace
 
 std::string FormatFloat(float value) { return GeneralText(value, 7); }
+
+// Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string(text).
+std::string SingleQuoted(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += '\'';
+  out += text;
+  out += '\'';
+  return out;
+}
 std::string FormatDouble(double value) { return GeneralText(value, 15); }
 
 std::string FormatPattern(double value, std::string_view pattern) {

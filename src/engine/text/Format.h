@@ -17,6 +17,8 @@ namespace engine {
 // and at least two digits ("1E+07", "1.5E-05"). "-0" shows as "0"; NaN as "NaN", infinities as
 // "Infinity" and "-Infinity".
 std::string FormatFloat(float value);
+// 'text' in single quotes, for names in log lines and error messages.
+std::string SingleQuoted(std::string_view text);
 // Default text of a double: the same rule with 15 significant digits (plain while -5 < e < 15).
 std::string FormatDouble(double value);
 

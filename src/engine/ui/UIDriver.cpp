@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/text/Format.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerHandler.h"
@@ -23,7 +24,6 @@ const UIRect* RectOf(const GameObject& o) {
   return nullptr;
 }
 
-std::string Quote(std::string_view path) { return "'" + std::string(path) + "'"; }
 }  // namespace
 
 GameObject* UIDriver::Find(std::string_view path) const {
@@ -53,7 +53,7 @@ std::optional<Vec2> UIDriver::ScreenCentre(std::string_view path) const {
 }
 
 UIResult UIDriver::Reach(std::string_view path, const char* action, GameObject*& out, Vec2& point) const {
-  const std::string what = std::string(action) + " " + Quote(path) + ": ";
+  const std::string what = std::string(action) + " " + SingleQuoted(path) + ": ";
   GameObject* o = Find(path);
   if (!o) return UIResult::Fail(what + "no such object");
   if (!IsShown(path)) return UIResult::Fail(what + "it is hidden");
@@ -66,14 +66,14 @@ UIResult UIDriver::Reach(std::string_view path, const char* action, GameObject*&
     if (!view) break;
     const UIRect* viewport = view->GetComponent<UIRect>();
     if (viewport && !viewport->ScreenRect().Contains(*centre))
-      return UIResult::Fail(what + "scrolled out of view in " + Quote(PathOf(view->gameObject())) +
+      return UIResult::Fail(what + "scrolled out of view in " + SingleQuoted(PathOf(view->gameObject())) +
                             " (scroll or scrollto first)");
     at = &view->gameObject();
   }
   const UIHit hit = engine_->System<UISystem>().Raycast(*centre);
   if (hit.control != o) {
     if (!hit) return UIResult::Fail(what + "nothing takes clicks at its centre (no raycast target)");
-    return UIResult::Fail(what + "covered by " + Quote(PathOf(*hit.graphic)));
+    return UIResult::Fail(what + "covered by " + SingleQuoted(PathOf(*hit.graphic)));
   }
   if (!hit.interactable) return UIResult::Fail(what + "it is not interactable");
   out = o;
@@ -86,7 +86,7 @@ UIResult UIDriver::Click(std::string_view path) {
   Vec2 point;
   if (auto r = Reach(path, "click", o, point); !r) return r;
   const ClickResult result = engine_->System<UISystem>().Click(point);
-  if (result != ClickResult::Clicked) return UIResult::Fail("click " + Quote(path) + ": " + ToString(result));
+  if (result != ClickResult::Clicked) return UIResult::Fail("click " + SingleQuoted(path) + ": " + ToString(result));
   return UIResult::Ok();
 }
 
@@ -101,14 +101,14 @@ UIResult UIDriver::PressHold(std::string_view path) {
 UIResult UIDriver::Release(std::string_view path) {
   auto& ui = engine_->System<UISystem>();
   GameObject* o = Find(path);
-  if (!o || ui.PressedObject() != o) return UIResult::Fail("release " + Quote(path) + ": it is not being pressed");
+  if (!o || ui.PressedObject() != o) return UIResult::Fail("release " + SingleQuoted(path) + ": it is not being pressed");
   const auto centre = ScreenCentre(path);
   ui.PointerUp(centre.value_or(Vec2{}));
   return UIResult::Ok();
 }
 
 UIResult UIDriver::Scroll(std::string_view path, float amount) {
-  const std::string what = "scroll " + Quote(path) + ": ";
+  const std::string what = "scroll " + SingleQuoted(path) + ": ";
   GameObject* o = Find(path);
   if (!o) return UIResult::Fail(what + "no such object");
   if (!IsShown(path)) return UIResult::Fail(what + "it is hidden");
@@ -119,7 +119,7 @@ UIResult UIDriver::Scroll(std::string_view path, float amount) {
 }
 
 UIResult UIDriver::ScrollTo(std::string_view path) {
-  const std::string what = "scrollto " + Quote(path) + ": ";
+  const std::string what = "scrollto " + SingleQuoted(path) + ": ";
   GameObject* o = Find(path);
   if (!o) return UIResult::Fail(what + "no such object");
   if (!IsShown(path)) return UIResult::Fail(what + "it is hidden");
@@ -128,7 +128,7 @@ UIResult UIDriver::ScrollTo(std::string_view path) {
   if (!view) return UIResult::Fail(what + "it is not in a scroll view");
   if (auto r = Swipe(*view, view->PositionShowing(*o) - view->Position(), what); !r) return r;
   if (!view->Shows(*o))
-    return UIResult::Fail(what + "it does not fit fully in " + Quote(PathOf(view->gameObject())) +
+    return UIResult::Fail(what + "it does not fit fully in " + SingleQuoted(PathOf(view->gameObject())) +
                           " (larger than the viewport, or the list ends first)");
   return UIResult::Ok();
 }
@@ -155,7 +155,7 @@ UIResult UIDriver::Swipe(ScrollRect& view, Vec2 delta, const std::string& what) 
     const Vec2 end = viewport.Center() + finger * 0.5f;
     const UIHit hit = ui.Raycast(start);
     if (!hit || UISystem::ScrollViewOf(*hit.graphic) != &view)
-      return UIResult::Fail(what + (hit ? "covered by " + Quote(PathOf(*hit.graphic))
+      return UIResult::Fail(what + (hit ? "covered by " + SingleQuoted(PathOf(*hit.graphic))
                                         : std::string("nothing takes a press in the viewport")));
     ui.PointerDown(start);
     // A short swipe first moves past the drag threshold, as a finger does, then back.
@@ -174,12 +174,12 @@ UIResult UIDriver::Swipe(ScrollRect& view, Vec2 delta, const std::string& what) 
 UIResult UIDriver::SetInput(std::string_view path, std::string_view text) {
   GameObject* o = Find(path);
   if (o && !o->GetComponent<InputField>())
-    return UIResult::Fail("type into " + Quote(path) + ": it is not an input field");
+    return UIResult::Fail("type into " + SingleQuoted(path) + ": it is not an input field");
   if (auto r = Click(path); !r) return r;
   auto& ui = engine_->System<UISystem>();
   InputField* field = ui.FocusedInput();
   if (!field || &field->gameObject() != o)
-    return UIResult::Fail("type into " + Quote(path) + ": it did not take focus");
+    return UIResult::Fail("type into " + SingleQuoted(path) + ": it did not take focus");
   field->SetText("");
   ui.TypeText(text);
   ui.SubmitInput();
