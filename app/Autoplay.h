@@ -8,6 +8,7 @@
 
 #include "AppOptions.h"
 #include "AutoplaySpending.h"
+#include "AutoplayUltra.h"
 #include "engine/core/Engine.h"
 
 // Headless autoplay: whole runs, one after another, at fixed 1/60 s steps and as fast as the
@@ -20,6 +21,8 @@
 //   run N stage S time T enemies E fallen|frame limit once per run
 //   spend run N stage S coins earned E spent P rubies earned R spent Q
 //                                                      once per run, after its workshop visit
+//   ultra run N unlocked U levels L cores spent C      once per run, after its visit to the ultra
+//                                                      weapons (U weapons and L stat levels bought then)
 //   speed ...                                          wall-clock figures (the only lines that vary)
 //   wallet rubies R gems G cores C                     once, after the last run
 //   save PATH                                          once: the save file, or "in memory"
@@ -55,6 +58,8 @@ struct AutoplayRun {
   // What the run earned and what autoplay spent: run coins in the run, rubies in the workshop after.
   int coinsEarned = 0, coinsSpent = 0;
   int rubiesEarned = 0, rubiesSpent = 0;
+  // The ultra weapon visit after the workshop: weapons unlocked, stat levels bought, cores spent.
+  AutoplayUltra::Visit ultra;
 };
 
 class Autoplay {
@@ -88,6 +93,7 @@ class Autoplay {
   engine::Engine& engine_;
   AutoplaySettings settings_;
   AutoplaySpending spending_{engine_};
+  AutoplayUltra ultra_{engine_};
   std::FILE* out_;
   std::vector<AutoplayRun> runs_;
   // Shared with the spawner's callback, which may outlive this object.

@@ -3,6 +3,8 @@
 #include "core/SharedFrameScene.h"
 #include "engine/ui/UIBuild.h"
 #include "home/UIInterimHomeManager.h"
+#include "ultra/UIUltraUpgradeManager.h"
+#include "ultra/UltraScreen.h"
 #include "workshop/UIMainUpgradeManager.h"
 #include "workshop/WorkshopScene.h"
 
@@ -34,7 +36,7 @@ UIInterimHomeManager& BuildInterimHomeScene(engine::Scene& scene) {
                if (auto* h = self.Get()) h->StartBtnClicked();
              },
              {.sprite = "button_green", .label = {.size = 84, .color = {0.08f, 0.09f, 0.16f, 1}, .bold = true}});
-  MakeButton(canvas, "WorkshopBtn", "WORKSHOP", Anchored(anchor::Bottom, 560, 150, 0, 150),
+  MakeButton(canvas, "WorkshopBtn", "WORKSHOP", Anchored(anchor::Bottom, 480, 150, -260, 150),
              [self] {
                PlayUISound("Click");
                if (auto* h = self.Get()) h->WorkshopBtnClicked();
@@ -53,6 +55,25 @@ UIInterimHomeManager& BuildInterimHomeScene(engine::Scene& scene) {
              {.sprite = "button_red", .label = {.size = 56, .color = {0.08f, 0.09f, 0.16f, 1}, .bold = true}});
   home.workshopScreen = &workshopScreen;
   workshopScreen.SetActive(false);
+
+  MakeButton(canvas, "UltraBtn", "ULTRA", Anchored(anchor::Bottom, 480, 150, 260, 150),
+             [self] {
+               PlayUISound("Click");
+               if (auto* h = self.Get()) h->UltraBtnClicked();
+             },
+             {.sprite = "button_yellow", .label = {.size = 60, .color = {0.08f, 0.09f, 0.16f, 1}, .bold = true}});
+  // Like the workshop: below the wallet row, which keeps showing the cores.
+  GameObject& ultraScreen = Panel(canvas, "UltraScreen", FillInsets(0, 0, 190, 0), {0.07f, 0.09f, 0.16f, 1.0f}, "white");
+  GameObject& ultraArea = Node(ultraScreen, "Area", FillInsets(0, 0, 0, 170));
+  home.ultra = &PlaceUltraScreen(ultraArea);
+  MakeButton(ultraScreen, "BackBtn", "BACK", Anchored(anchor::Bottom, 420, 130, 0, 25),
+             [self] {
+               PlayUISound("Click");
+               if (auto* h = self.Get()) h->UltraBackBtnClicked();
+             },
+             {.sprite = "button_red", .label = {.size = 56, .color = {0.08f, 0.09f, 0.16f, 1}, .bold = true}});
+  home.ultraScreen = &ultraScreen;
+  ultraScreen.SetActive(false);
   return home;
 }
 

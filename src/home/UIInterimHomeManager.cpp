@@ -5,6 +5,7 @@
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
 #include "profile/PlayerTrackedStats.h"
+#include "ultra/UIUltraUpgradeManager.h"
 #include "workshop/UIMainUpgradeManager.h"
 
 namespace {
@@ -18,6 +19,7 @@ void SetText(const engine::Ref<engine::ui::Text>& label, std::string text) {
 void UIInterimHomeManager::OnFirstFrame() {
   GetEngine().time().SetTimeScale(1.0f);
   if (auto* w = workshop.Get()) w->InitUpgrades();
+  if (auto* u = ultra.Get()) u->InitContainers();
   RefreshTexts();
 }
 
@@ -27,6 +29,14 @@ void UIInterimHomeManager::WorkshopBtnClicked() {
 
 void UIInterimHomeManager::WorkshopBackBtnClicked() {
   if (auto* screen = workshopScreen.Get()) screen->SetActive(false);
+}
+
+void UIInterimHomeManager::UltraBtnClicked() {
+  if (auto* screen = ultraScreen.Get()) screen->SetActive(true);
+}
+
+void UIInterimHomeManager::UltraBackBtnClicked() {
+  if (auto* screen = ultraScreen.Get()) screen->SetActive(false);
 }
 
 // Cheap enough every frame, and it follows every wallet change without wiring.
