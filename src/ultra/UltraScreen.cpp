@@ -28,10 +28,11 @@ constexpr float kStatGap = 12;
 constexpr float kRowHeight = kHeaderHeight + 3 * (kStatHeight + kStatGap) + 8;
 constexpr float kPickHeight = 250;
 
-Image& Picture(GameObject& parent, std::string name, const RectDef& rect, std::string sprite) {
+// An image that takes no clicks, so they reach the control underneath.
+Image& Picture(GameObject& parent, std::string name, const RectDef& rect, std::string sprite, bool keepShape = true) {
   Image& image = MakeImage(parent, std::move(name), rect, std::move(sprite));
-  image.raycastTarget = false;  // clicks go to the control underneath
-  image.preserveAspect = true;
+  image.raycastTarget = false;
+  image.preserveAspect = keepShape;
   return image;
 }
 
@@ -42,7 +43,7 @@ void MakeStatRow(GameObject& parent, int index, UIUltraUpgradeContainer& row) {
   auto& stat = holder.AddComponent<UIUltraWeaponStatContainer>();
   stat.upgradeNameText = &Label(holder, "Name", "", Anchored(anchor::Left, 400, 80, 30, 0),
                                 {.size = 38, .hAlign = HAlign::Left, .bold = true});
-  stat.upgradeValueText = &Label(holder, "Value", "", Anchored(anchor::Left, 200, 80, 440, 0),
+  stat.upgradeValueText = &Label(holder, "Value", "", Anchored(anchor::Left, 180, 80, 480, 0),
                                  {.size = 40, .color = kValue, .hAlign = HAlign::Left, .bold = true});
   const engine::Ref<UIUltraWeaponStatContainer> self = &stat;
   Button& buy = MakeButton(holder, "BuyBtn", "", Anchored(anchor::Right, 270, 80, -14, 0),
@@ -89,7 +90,7 @@ GameObject& MakePick(engine::Scene& scene) {
   pick.ultraDescText = &Label(root, "Desc", "", Anchored(anchor::TopLeft, 600, 140, 230, -92),
                               {.size = 32, .color = kMuted, .hAlign = HAlign::Left, .vAlign = VAlign::Top});
   GameObject& selected = Node(root, "Selected", Fill(-6));
-  Picture(selected, "Frame", Fill(), "frame").color = kGold;
+  Picture(selected, "Frame", Fill(), "frame", false).color = kGold;
   Picture(selected, "Check", Anchored(anchor::TopRight, 70, 70, -14, -14), "checkmark");
   pick.selectedOverlay = &selected;
   selected.SetActive(false);
