@@ -190,8 +190,9 @@ TEST(DateTimeTest, SystemClockReadsLocalTime) {
     return DateTime::FromCivil(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
                                tm.tm_sec > 59 ? 59 : tm.tm_sec);
   };
-  EXPECT_GE(now, local(before));
-  EXPECT_LT(now, local(after).AddSeconds(1));
+  // time() reads a coarse clock that may lag the precise one by a tick: allow a second either way.
+  EXPECT_GE(now, local(before).AddSeconds(-1));
+  EXPECT_LT(now, local(after).AddSeconds(2));
   EXPECT_EQ(SystemClock().Today().Hour(), 0);
 
   FakeClock fake(DateTime::FromCivil(2026, 1, 5, 12));
