@@ -24,6 +24,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "ultra/UltraWeaponScene.h"
 
 namespace {
 
@@ -253,6 +254,8 @@ GameplaySceneObjects BuildGameplayScene(engine::Scene& scene, const GameplayScen
   PlaceWalls(scene);
   // Run wallet, run controller and stage manager, with their stage listeners.
   out.runLoop = PlaceRunLoop(scene, stats, *out.spawner.Get(), def.runLoop);
+  // The unlocked ultra weapons, placed on the manager's first frame.
+  out.ultraWeapons = &PlaceUltraWeapons(scene, *out.spawner.Get());
 
   // Stage announcement -> tower's care package. The run controller's other listeners (stage
   // manager, stage text, run wallet) are to be wired before this one, the in-run upgrade panel's after.
