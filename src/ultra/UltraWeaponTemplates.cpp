@@ -19,10 +19,10 @@ namespace {
 
 using namespace ultra_field;
 
-engine::ParticleEffectDef Looping(engine::Color color, int count, float size, bool playOnEnable = false) {
+engine::ParticleEffectDef Looping(engine::Color color, int count, float size) {
   engine::ParticleEffectDef def;
   def.loop = true;
-  def.playOnEnable = playOnEnable;
+  def.playOnEnable = false;
   def.stopFadeTime = 0.4f;
   def.color = color;
   def.count = count;
@@ -71,9 +71,9 @@ engine::GameObject& MakeDecayingFog(engine::Scene& scene) {
     auto& patch = scene.CreateObject("FogPatch", &cloud);
     patch.SetLocalPosition({0.0f, y});
     patch.SetLocalScale(6.0f);  // 256 px = 2.56 units, so about 15 units: the field's width
-    patch.AddComponent<engine::SpriteRenderer>("decaying_fog", engine::Color{1, 1, 1, 0.8f}, 9);
+    // Under the black hole and the units, over the tower's ground.
+    patch.AddComponent<engine::SpriteRenderer>("decaying_fog", engine::Color{1, 1, 1, 0.8f}, 6);
   }
-  cloud.AddComponent<engine::ParticleEffect>(Looping({0.45f, 0.9f, 0.35f, 0.8f}, 40, 2.5f, true)).sortingOrder = 9;
   cloud.SetActive(false);
   weapon.fogLook = &cloud;
   return root;
@@ -81,7 +81,7 @@ engine::GameObject& MakeDecayingFog(engine::Scene& scene) {
 
 engine::GameObject& MakeHitMan(engine::Scene& scene) {
   auto& root = scene.CreateObject("HitManMinion");
-  root.SetLocalScale(0.9f);
+  root.SetLocalScale(1.3f);  // a head taller than a minion, so the squad reads on its target
   root.AddComponent<engine::SpriteRenderer>("hit_man", engine::Color::White(), 13);
   root.AddComponent<HitManMinion>();
   return root;
