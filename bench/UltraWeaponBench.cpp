@@ -16,6 +16,7 @@
 #include "battle/EnemySpawner.h"
 #include "battle/GameplayScene.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Random.h"
 #include "game/GameData.h"
 #include "progression/SOUpgradeDatabase.h"
@@ -95,7 +96,8 @@ void BM_FullFieldUltra(benchmark::State& state) {
   }
 
   double totalSeconds = 0;
-  double units = 0, allocations = 0;
+  auto& physics = engine.System<engine::PhysicsSystem>();
+  double units = 0, allocations = 0, contacts = 0, pulled = 0;
   const uint64_t frames0 = engine.FrameCount();
   for (auto _ : state) {
     RefillEnemies(spawner, random, enemyCount);
@@ -105,11 +107,15 @@ void BM_FullFieldUltra(benchmark::State& state) {
     totalSeconds += std::chrono::duration<double>(Clock::now() - start).count();
     allocations += static_cast<double>(HeapAllocations() - allocations0);
     units += static_cast<double>(field.minions->spawnedCharacterUnits.size() + spawner.spawnedEnemies().size());
+    contacts += static_cast<double>(physics.ContactCount());
+    pulled += spawner.isBlackHoleActive() ? 1.0 : 0.0;
   }
   const double frames = static_cast<double>(engine.FrameCount() - frames0);
   state.counters["ms/frame"] = 1000.0 * totalSeconds / frames;
   state.counters["units"] = units / frames;
   state.counters["allocs/frame"] = allocations / frames;
+  state.counters["contacts"] = contacts / frames;
+  state.counters["pull_share"] = pulled / frames;  // frames with the black hole open
   state.counters["weapons"] = static_cast<double>(manager.placedWeapons.size());
 }
 BENCHMARK(BM_FullFieldUltra)->Unit(benchmark::kMillisecond)->MinTime(3.0)->Arg(100)->Arg(200);
