@@ -142,6 +142,10 @@ engine::GameObject& MakeChainLightningTrail(engine::Scene& scene) {
   trail.startWidth = 0.15f;
   trail.startColor = {0.6f, 0.8f, 1.0f, 1.0f};
   trail.endColor = {0.6f, 0.8f, 1.0f, 0.0f};
+  // The bolt's head, so each hop reads as a strike on its enemy.
+  auto& spark = scene.CreateObject("ChainLightningBolt", &root);
+  spark.SetLocalPosition({});
+  spark.AddComponent<engine::SpriteRenderer>("lightning", engine::Color{0.85f, 0.95f, 1.0f, 1.0f}, 14);
   root.AddComponent<ChainLightningTrail>();
   return root;
 }
