@@ -9,7 +9,6 @@
 #include <cmath>
 
 #include "AllocationCounter.h"
-
 #include "battle/CharacterMinionManager.h"
 #include "battle/CharacterStats.h"
 #include "battle/Enemy.h"

@@ -19,7 +19,7 @@ class BlackholeUltraWeapon : public CooldownUltraWeapon {
   std::vector<engine::UseRef<Enemy>> affectedEnemies;
   engine::Ref<engine::ParticleEffect> blackholeParticles;
   engine::Ref<engine::SpriteRenderer> blackholeSprite;  // the vortex, shown while open
-  float damageCounter = 0.0f;  // not cleared when a new black hole opens
+  float damageCounter = 0.0f;                           // not cleared when a new black hole opens
   bool isBlackholeActive = false;
 
   void UseAction() override;

@@ -121,17 +121,20 @@ engine::GameObject& MakeSuperFactory(engine::Scene& scene) {
 
 void RegisterUltraWeaponTemplates(engine::Engine& engine) {
   auto& templates = engine::TemplateRegistry::Of(engine);
-  templates.Register("GoldenMinionUltraWeapon",
-                     [](engine::Scene& s) -> engine::GameObject& { return Plain<GoldenMinionUltraWeapon>(s, "GoldenMinionUltraWeapon"); });
+  templates.Register("GoldenMinionUltraWeapon", [](engine::Scene& s) -> engine::GameObject& {
+    return Plain<GoldenMinionUltraWeapon>(s, "GoldenMinionUltraWeapon");
+  });
   templates.Register("ChainLightningMinionUltraWeapon", [](engine::Scene& s) -> engine::GameObject& {
     return Plain<ChainLightningMinionUltraWeapon>(s, "ChainLightningMinionUltraWeapon");
   });
-  templates.Register("NecromancyUltraWeapon",
-                     [](engine::Scene& s) -> engine::GameObject& { return Plain<NecromancyUltraWeapon>(s, "NecromancyUltraWeapon"); });
+  templates.Register("NecromancyUltraWeapon", [](engine::Scene& s) -> engine::GameObject& {
+    return Plain<NecromancyUltraWeapon>(s, "NecromancyUltraWeapon");
+  });
   templates.Register("BlackholeUltraWeapon", MakeBlackhole);
   templates.Register("DecayingFogUltraWeapon", MakeDecayingFog);
   templates.Register("HitManUltraWeapon", MakeHitManWeapon);
-  templates.Register("MegaMinionUltraWeapon",
-                     [](engine::Scene& s) -> engine::GameObject& { return Plain<MegaMinionUltraWeapon>(s, "MegaMinionUltraWeapon"); });
+  templates.Register("MegaMinionUltraWeapon", [](engine::Scene& s) -> engine::GameObject& {
+    return Plain<MegaMinionUltraWeapon>(s, "MegaMinionUltraWeapon");
+  });
   templates.Register("SuperFactoryUltraWeapon", MakeSuperFactory);
 }

@@ -40,9 +40,9 @@ class CountingWeapon : public CooldownUltraWeapon {
 
 struct WeaponSpec {
   std::string id;
-  std::string kind;                     // template name
-  std::array<float, 3> values;          // value of each stat at level 1 ...
-  std::array<float, 3> perLevel{};      // ... growing by this per level
+  std::string kind;                 // template name
+  std::array<float, 3> values;      // value of each stat at level 1 ...
+  std::array<float, 3> perLevel{};  // ... growing by this per level
   std::array<int32_t, 3> levels{1, 1, 1};
 };
 
@@ -74,10 +74,9 @@ class UltraWeaponsInRunTest : public BattleSceneFixture {
       weapon->ultraID = weapon->id = spec.id;
       weapon->gameplayPrefab = spec.kind;
       for (size_t i = 0; i < 3; ++i)
-        weapon->upgradeWeaponUpgrades.push_back(
-            {.upgradeName = "stat",
-             .upgradeBaseValue = spec.values[i] - spec.perLevel[i],
-             .upgradeValueIncreasePerLvl = spec.perLevel[i]});
+        weapon->upgradeWeaponUpgrades.push_back({.upgradeName = "stat",
+                                                 .upgradeBaseValue = spec.values[i] - spec.perLevel[i],
+                                                 .upgradeValueIncreasePerLvl = spec.perLevel[i]});
       if (!spec.kind.empty()) database->allUltraWeapons.push_back(weapon);  // no kind: a record without data
       auto record = std::make_shared<UltraUpgradeData>(weapon);
       record->upgradeLevels = spec.levels;
@@ -114,7 +113,7 @@ TEST_F(UltraWeaponsInRunTest, PlacesEveryUnlockedWeaponWithItsLevelledValuesAndP
   auto& golden = Placed<GoldenMinionUltraWeapon>(manager, 0);
   EXPECT_EQ(golden.gameObject().Parent(), &manager.gameObject());
   EXPECT_FLOAT_EQ(golden.upgradeOneValue(), 0.05f);
-  EXPECT_FLOAT_EQ(golden.upgradeTwoValue(), 1.7f);   // level 3
+  EXPECT_FLOAT_EQ(golden.upgradeTwoValue(), 1.7f);     // level 3
   EXPECT_FLOAT_EQ(golden.upgradeThreeValue(), 1.35f);  // level 5
   Placed<ChainLightningMinionUltraWeapon>(manager, 1);
   Placed<NecromancyUltraWeapon>(manager, 2);
@@ -299,9 +298,8 @@ TEST_F(UltraWeaponsInRunTest, TheMegaMinionWeaponReArmsAfterItsGiantDiesEvenWhen
 
 TEST_F(UltraWeaponsInRunTest, TheSuperFactoryMultipliesSpawnCoinAndRubyGainFor30SecondsThenRestoresThem) {
   stats->SetSuperFactoryStats();
-  const CharacterStats::Record CharacterStats::*slots[] = {&CharacterStats::finalSpawnRate,
-                                                            &CharacterStats::finalCoinGain,
-                                                            &CharacterStats::finalRubyGain};
+  const CharacterStats::Record CharacterStats::*slots[] = {
+      &CharacterStats::finalSpawnRate, &CharacterStats::finalCoinGain, &CharacterStats::finalRubyGain};
   float before[3];
   for (size_t i = 0; i < 3; ++i) before[i] = (stats->*slots[i])->finalStat;
   const float factors[3] = {2.0f, 3.0f, 1.5f};
