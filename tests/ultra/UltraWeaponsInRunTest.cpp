@@ -38,7 +38,7 @@ class CountingWeapon : public CooldownUltraWeapon {
   }
 };
 
-struct WeaponSpec {
+struct UnlockedWeapon {
   std::string id;
   std::string kind;                 // template name
   std::array<float, 3> values;      // value of each stat at level 1 ...
@@ -66,21 +66,21 @@ class UltraWeaponsInRunTest : public BattleSceneFixture {
   }
 
   // Places a weapon manager over these unlocked weapons; it places them on the next step.
-  CharacterUltraWeaponManager& Place(const std::vector<WeaponSpec>& specs) {
+  CharacterUltraWeaponManager& Place(const std::vector<UnlockedWeapon>& rows) {
     auto database = std::make_shared<SOUltraWeaponDatabase>();
     CharacterUltraWeaponManager::UnlockedWeapons unlocked;
-    for (const WeaponSpec& spec : specs) {
+    for (const UnlockedWeapon& row : rows) {
       auto weapon = std::make_shared<SOUltraWeaponData>();
-      weapon->ultraID = weapon->id = spec.id;
-      weapon->gameplayPrefab = spec.kind;
+      weapon->ultraID = weapon->id = row.id;
+      weapon->gameplayPrefab = row.kind;
       for (size_t i = 0; i < 3; ++i)
         weapon->upgradeWeaponUpgrades.push_back({.upgradeName = "stat",
-                                                 .upgradeBaseValue = spec.values[i] - spec.perLevel[i],
-                                                 .upgradeValueIncreasePerLvl = spec.perLevel[i]});
-      if (!spec.kind.empty()) database->allUltraWeapons.push_back(weapon);  // no kind: a record without data
+                                                 .upgradeBaseValue = row.values[i] - row.perLevel[i],
+                                                 .upgradeValueIncreasePerLvl = row.perLevel[i]});
+      if (!row.kind.empty()) database->allUltraWeapons.push_back(weapon);  // no kind: a record without data
       auto record = std::make_shared<UltraUpgradeData>(weapon);
-      record->upgradeLevels = spec.levels;
-      unlocked.try_emplace(spec.id, record);
+      record->upgradeLevels = row.levels;
+      unlocked.try_emplace(row.id, record);
     }
     return PlaceUltraWeapons(engine.ActiveScene(), Spawner(), {database, unlocked});
   }
@@ -92,8 +92,8 @@ class UltraWeaponsInRunTest : public BattleSceneFixture {
     return *weapon;
   }
   template <class W>
-  W& PlaceOne(const WeaponSpec& spec) {
-    CharacterUltraWeaponManager& manager = Place({spec});
+  W& PlaceOne(const UnlockedWeapon& row) {
+    CharacterUltraWeaponManager& manager = Place({row});
     engine.Step();
     return Placed<W>(manager);
   }
