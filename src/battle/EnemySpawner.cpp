@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "ultra/DecayingFogData.h"
 
 engine::Ref<EnemySpawner> EnemySpawner::instance;
 
@@ -115,11 +116,13 @@ void EnemySpawner::SetBlackHole(engine::GameObject* blackhole) {
   isBlackHoleActive_ = true;
 }
 
-void EnemySpawner::SetDecayingFog(bool isActive, float damagePercent) {
-  isDecayingFogActive = isActive;
+void EnemySpawner::SetDecayingFog(const engine::Box& data) {
+  const DecayingFogData* fog = data.As<DecayingFogData>();
+  if (!fog) return;
+  isDecayingFogActive = fog->isActive;
   const CharacterStats* stats = CharacterStats::instance.Get();
   const float unitDmg = stats && stats->finalUnitDmg ? stats->finalUnitDmg->finalStat : 0.0f;
-  decayingFogDamage = damagePercent * unitDmg;
+  decayingFogDamage = fog->damagePercent * unitDmg;
 }
 
 void EnemySpawner::SetDecoyMinion(const engine::Box& data) {

@@ -61,8 +61,9 @@ class EnemySpawner : public engine::Component {
 
   void SetBlackHole(engine::GameObject* blackhole);
   void BlackHoleStopped() { isBlackHoleActive_ = false; }
-  // The fog weapon's switch: the damage follows the unit damage at this moment.
-  void SetDecayingFog(bool isActive, float damagePercent);
+  // Response to the fog weapon's onDecayingFogAction: a DecayingFogData payload switches the fog and
+  // sets its damage from the unit damage at this moment; other payloads are ignored.
+  void SetDecayingFog(const engine::Box& data);
   // Response: a boxed bool sets isDecoyActive.
   void SetDecoyMinion(const engine::Box& data);
   void AddSpecialEnemyToEnemyList(Enemy* enemy);

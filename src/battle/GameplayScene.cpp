@@ -24,6 +24,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "ultra/UltraWeaponScene.h"
 
 namespace {
 
@@ -141,6 +142,10 @@ engine::GameObject& MakeChainLightningTrail(engine::Scene& scene) {
   trail.startWidth = 0.15f;
   trail.startColor = {0.6f, 0.8f, 1.0f, 1.0f};
   trail.endColor = {0.6f, 0.8f, 1.0f, 0.0f};
+  // The bolt's head, so each hop reads as a strike on its enemy.
+  auto& spark = scene.CreateObject("ChainLightningBolt", &root);
+  spark.SetLocalPosition({});
+  spark.AddComponent<engine::SpriteRenderer>("lightning", engine::Color{0.85f, 0.95f, 1.0f, 1.0f}, 14);
   root.AddComponent<ChainLightningTrail>();
   return root;
 }
@@ -253,6 +258,8 @@ GameplaySceneObjects BuildGameplayScene(engine::Scene& scene, const GameplayScen
   PlaceWalls(scene);
   // Run wallet, run controller and stage manager, with their stage listeners.
   out.runLoop = PlaceRunLoop(scene, stats, *out.spawner.Get(), def.runLoop);
+  // The unlocked ultra weapons, placed on the manager's first frame.
+  out.ultraWeapons = &PlaceUltraWeapons(scene, *out.spawner.Get());
 
   // Stage announcement -> tower's care package. The run controller's other listeners (stage
   // manager, stage text, run wallet) are to be wired before this one, the in-run upgrade panel's after.

@@ -10,6 +10,7 @@
 class CharacterStats;
 class CharacterDefense;
 class CharacterMinionManager;
+class CharacterUltraWeaponManager;
 class EnemySpawner;
 class ParticlePool;
 class SOUpgradeDatabase;
@@ -43,6 +44,7 @@ struct GameplaySceneObjects {
   engine::Ref<EnemySpawner> spawner;
   engine::Ref<ParticlePool> particles;
   RunLoopObjects runLoop;  // run wallet, run controller, stage manager
+  engine::Ref<CharacterUltraWeaponManager> ultraWeapons;
 };
 
 // The physics settings of the battle: its collision matrix (minions, enemies, tower, walls and the two

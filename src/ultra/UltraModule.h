@@ -1,5 +1,5 @@
 #pragma once
 #include "engine/core/Engine.h"
 
-// The ultra weapons' data and events. Called by the composition root.
+// The ultra weapons' data, events and in-run weapon templates. Called by the composition root.
 void RegisterUltraModule(engine::Engine& engine);

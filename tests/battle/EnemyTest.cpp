@@ -8,6 +8,7 @@
 #include "battle/CharacterInventory.h"
 #include "engine/fx/FloatingText.h"
 #include "engine/platform/Log.h"
+#include "ultra/DecayingFogData.h"
 
 namespace {
 
@@ -250,7 +251,10 @@ TEST_F(EnemyTest, BurningDealsItsDamageOncePerSecondUntilDeath) {
 TEST_F(EnemyTest, FogTicksEveryHalfSecondAndMarksEnemiesSpawnedWhileItLasts) {
   Set(&CharacterStats::finalUnitDmg, 4.0f);
   Enemy& before = Spawn(EnemyType::Normal, {-2.0f, 4.0f});
-  Spawner().SetDecayingFog(true, 0.5f);        // 2 per tick
+  Spawner().SetDecayingFog(engine::Box(true));  // not a fog payload: ignored
+  Spawner().SetDecayingFog(engine::Box(0.5f));
+  EXPECT_FALSE(Spawner().isDecayingFogActive);
+  Spawner().SetDecayingFog(engine::Box(DecayingFogData{true, 0.5f}));  // 2 per tick
   Set(&CharacterStats::finalUnitDmg, 100.0f);  // a running fog keeps its damage
   Enemy& during = Spawn(EnemyType::Normal, {2.0f, 4.0f});
   EXPECT_FALSE(before.isDecayingFog);
@@ -259,7 +263,7 @@ TEST_F(EnemyTest, FogTicksEveryHalfSecondAndMarksEnemiesSpawnedWhileItLasts) {
   EXPECT_FLOAT_EQ(before.unitHP->currHP, 96.0f);
   EXPECT_FLOAT_EQ(during.unitHP->currHP, 96.0f);
 
-  Spawner().SetDecayingFog(false, 0.5f);
+  Spawner().SetDecayingFog(engine::Box(DecayingFogData{false, 0.5f}));
   engine.StepSeconds(2.0f);
   EXPECT_FLOAT_EQ(before.unitHP->currHP, 96.0f);
   EXPECT_TRUE(during.isDecayingFog);  // the mark stays until the next spawn
