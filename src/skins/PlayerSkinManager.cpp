@@ -63,7 +63,8 @@ void PlayerSkinManager::LoadSkins() {
 }
 
 void PlayerSkinManager::SetEquippedSkin() {
-  if (!IsVariantOf(allSkins.get(), equippedSkinInfo_)) {
+  // Without skin data (a test profile) there is nothing to show and nothing to fall back to.
+  if (allSkins && !IsVariantOf(allSkins.get(), equippedSkinInfo_)) {
     GetEngine().log().Warning("equipped skin " + equippedSkinInfo_.skinID + " tier " +
                               std::to_string(equippedSkinInfo_.tierNum) + " is not in the skin data; showing " +
                               SOSkinDatabase::kFirstSkinID + " tier 0");

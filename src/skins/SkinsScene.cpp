@@ -80,7 +80,8 @@ GameObject& MakeLine(engine::Scene& scene) {
   for (int tier = 0; tier < SOSkin::kTierCount; ++tier) MakeTile(root, line, tier);
 
   // Covers the line while its first variant is not owned.
-  GameObject& locked = Panel(root, "Locked", Fill(), {0.03f, 0.04f, 0.09f, 0.94f}, "panel_dark");
+  // Opaque, so the tiles under it do not show through.
+  GameObject& locked = Panel(root, "Locked", Fill(), {0.45f, 0.45f, 0.55f, 1.0f}, "panel");
   line.lockedSkinImage = &MakeImage(locked, "Image", Centered(220, 220, -290, -10), "minion", {0.5f, 0.5f, 0.55f, 1});
   MakeImage(locked, "Lock", Centered(80, 80, -210, -80), "lock");
   line.skinLineLockedText = &Label(locked, "Title", "", Centered(560, 80, 160, 120), {.size = 54, .color = kGold, .bold = true});
