@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "AutoplaySkins.h"
 #include "AutoplaySpending.h"
 #include "engine/core/Engine.h"
 
@@ -20,6 +21,10 @@
 //   run N stage S time T enemies E fallen|frame limit once per run
 //   spend run N stage S coins earned E spent P rubies earned R spent Q
 //                                                      once per run, after its workshop visit
+//   skins run N owned K equipped ID tier T gems spent G
+//                                                      once per run, after its skins visit (runs
+//                                                      earn no gems yet: it buys only with gems
+//                                                      the profile already has)
 //   speed ...                                          wall-clock figures (the only lines that vary)
 //   wallet rubies R gems G cores C                     once, after the last run
 //   save PATH                                          once: the save file, or "in memory"
@@ -55,6 +60,7 @@ struct AutoplayRun {
   // What the run earned and what autoplay spent: run coins in the run, rubies in the workshop after.
   int coinsEarned = 0, coinsSpent = 0;
   int rubiesEarned = 0, rubiesSpent = 0;
+  AutoplaySkins::Visit skins;  // the skins visit after the workshop
 };
 
 class Autoplay {
@@ -88,6 +94,7 @@ class Autoplay {
   engine::Engine& engine_;
   AutoplaySettings settings_;
   AutoplaySpending spending_{engine_};
+  AutoplaySkins skins_{engine_};
   std::FILE* out_;
   std::vector<AutoplayRun> runs_;
   // Shared with the spawner's callback, which may outlive this object.
