@@ -171,6 +171,8 @@ PlayerSkinManager::Purchase PlayerSkinManager::BuySkin(const SkinInfo& info, int
                                                        PlayerCurrencyManager& wallet) {
   if (!IsVariantOf(allSkins.get(), info) || IsSkinUnlocked(info.skinID, info.tierNum) || gemCost < 0)
     return Purchase::Refused;
+  // A line that is won elsewhere does not sell its first variant.
+  if (info.tierNum == 0 && !allSkins->GetSkinByID(info.skinID)->isUnlockedByGems) return Purchase::Refused;
   if (!wallet.CanAffordGems(gemCost)) return Purchase::CannotAfford;
   const PlayerSkinLineData before = allSkinData[info.skinID];
   try {

@@ -65,8 +65,9 @@ class PlayerSkinManager : public EquippedSkinLink {
   // save of the collection.
   void OnGameplayEnemyKilled();
 
-  // A gem purchase, tested now: refused for a variant the data lacks or one already owned, refused
-  // when the gems fall short of `gemCost`. The charge and the unlock are one save.
+  // A gem purchase, tested now: refused for a variant the data lacks, one already owned or the first
+  // variant of a line won elsewhere; refused when the gems fall short of `gemCost`. The charge and
+  // the unlock are one save.
   enum class Purchase { Done, CannotAfford, Refused };
   Purchase BuySkin(const SkinInfo& info, int32_t gemCost, PlayerCurrencyManager& wallet);
 

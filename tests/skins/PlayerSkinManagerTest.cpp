@@ -209,6 +209,7 @@ TEST(PlayerSkinManagerTest, APurchaseIsTestedNowAndChargesAndUnlocksInOneSave) {
       {"exactly the price", {"SKIN002", 0}, 200, PlayerSkinManager::Purchase::Done, 0},
       {"already owned", {"SKIN001", 0}, 1000, PlayerSkinManager::Purchase::Refused, 1000},
       {"not in the data", {"SKIN002", 3}, 1000, PlayerSkinManager::Purchase::Refused, 1000},
+      {"a line won elsewhere", {"SKIN004", 0}, 1000, PlayerSkinManager::Purchase::Refused, 1000},
   };
   for (const Case& c : cases) {
     SkinStart game({{"player-gems", {"int", std::to_string(c.gems)}}});
