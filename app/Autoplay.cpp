@@ -66,6 +66,9 @@ int Autoplay::Run() {
     std::fprintf(out_, "ultra run %d unlocked %d levels %d cores spent %d\n", result.run, result.ultra.unlocked,
                  result.ultra.levels, result.ultra.coresSpent);
     if (const std::string error = ultra_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
+    std::fprintf(out_, "skins run %d owned %d equipped %s gems spent %d\n", result.run, result.skins.owned,
+                 result.skins.equipped.c_str(), result.skins.gemsSpent);
+    if (const std::string error = skins_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
     std::fflush(out_);
     if (!result.towerFell) ++failures;
     runs_.push_back(result);
@@ -166,6 +169,7 @@ AutoplayRun Autoplay::PlayRun(int run) {
     result.rubiesEarned = ProfileRubies() - rubiesBefore;
     result.rubiesSpent = spending_.SpendInWorkshop();
     result.ultra = ultra_.SpendInUltra();
+    result.skins = skins_.VisitSkins();
   }
 
   Stretch early, late;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "AutoplaySkins.h"
 #include "AutoplaySpending.h"
 #include "AutoplayUltra.h"
 #include "engine/core/Engine.h"
@@ -23,6 +24,10 @@
 //                                                      once per run, after its workshop visit
 //   ultra run N unlocked U levels L cores spent C      once per run, after its visit to the ultra
 //                                                      weapons (U weapons and L stat levels bought then)
+//   skins run N owned K equipped ID tier T gems spent G
+//                                                      once per run, after its skins visit (runs
+//                                                      earn no gems yet: it buys only with gems
+//                                                      the profile already has)
 //   speed ...                                          wall-clock figures (the only lines that vary)
 //   wallet rubies R gems G cores C                     once, after the last run
 //   save PATH                                          once: the save file, or "in memory"
@@ -60,6 +65,7 @@ struct AutoplayRun {
   int rubiesEarned = 0, rubiesSpent = 0;
   // The ultra weapon visit after the workshop: weapons unlocked, stat levels bought, cores spent.
   AutoplayUltra::Visit ultra;
+  AutoplaySkins::Visit skins;  // the skins visit after the workshop
 };
 
 class Autoplay {
@@ -94,6 +100,7 @@ class Autoplay {
   AutoplaySettings settings_;
   AutoplaySpending spending_{engine_};
   AutoplayUltra ultra_{engine_};
+  AutoplaySkins skins_{engine_};
   std::FILE* out_;
   std::vector<AutoplayRun> runs_;
   // Shared with the spawner's callback, which may outlive this object.

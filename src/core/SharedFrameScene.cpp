@@ -57,8 +57,9 @@ engine::GameObject& BuildPersistentUICanvas(engine::Scene& scene) {
   Panel(rewardContent, "Shade", Fill(), {0, 0, 0, 0.55f}, "white");
   GameObject& card = Panel(rewardContent, "Card", Centered(640, 620), {1, 1, 1, 1}, "panel");
   Label(card, "Heading", "REWARD", TopStrip(110, 30), {.size = 60, .color = {1.0f, 0.85f, 0.3f, 1}, .bold = true});
-  reward.rewardImage = &MakeImage(card, "RewardImage", Centered(220, 220, 0, 40), "gem");
-  reward.rewardText = &Label(card, "RewardText", "", Centered(560, 130, 0, -135), {.size = 48});
+  // Room for a two-line title above the button ("SKIN UNLOCKED<br>" and the skin's name).
+  reward.rewardImage = &MakeImage(card, "RewardImage", Centered(200, 200, 0, 60), "gem");
+  reward.rewardText = &Label(card, "RewardText", "", Centered(560, 112, 0, -104), {.size = 46});
   MakeButton(card, "CloseBtn", "OK", Anchored(anchor::Bottom, 300, 110, 0, 40), [&reward] {
     PlayUISound("Click");
     reward.CloseWindow();

@@ -8,6 +8,7 @@
 #include "hud/HudModule.h"
 #include "profile/ProfileModule.h"
 #include "progression/ProgressionModule.h"
+#include "skins/SkinsModule.h"
 #include "ultra/UltraModule.h"
 #include "workshop/WorkshopModule.h"
 
@@ -17,6 +18,7 @@ void RegisterGameModules(engine::Engine& engine) {
   RegisterBattleModule(engine);
   RegisterProgressionModule(engine);
   RegisterUltraModule(engine);
+  RegisterSkinsModule(engine);
   RegisterCoreModule(engine);
   RegisterProfileModule(engine);
   RegisterHudModule(engine);

@@ -5,6 +5,8 @@
 #include "home/UIInterimHomeManager.h"
 #include "ultra/UIUltraUpgradeManager.h"
 #include "ultra/UltraScreen.h"
+#include "skins/SkinsScene.h"
+#include "skins/UIPlayerSkinManager.h"
 #include "workshop/UIMainUpgradeManager.h"
 #include "workshop/WorkshopScene.h"
 
@@ -43,6 +45,13 @@ UIInterimHomeManager& BuildInterimHomeScene(engine::Scene& scene) {
              },
              {.sprite = "button_blue", .label = {.size = 60, .color = {0.08f, 0.09f, 0.16f, 1}, .bold = true}});
 
+  MakeButton(canvas, "SkinsBtn", "SKINS", Anchored(anchor::Bottom, 420, 110, 0, 25),
+             [self] {
+               PlayUISound("Click");
+               if (auto* h = self.Get()) h->SkinsBtnClicked();
+             },
+             {.sprite = "button_yellow", .label = {.size = 52, .color = {0.08f, 0.09f, 0.16f, 1}, .bold = true}});
+
   // The workshop covers the home screen below the wallet row, which keeps showing the rubies.
   GameObject& workshopScreen = Panel(canvas, "WorkshopScreen", FillInsets(0, 0, 190, 0), {0.07f, 0.09f, 0.16f, 1.0f}, "white");
   GameObject& workshopArea = Node(workshopScreen, "Area", FillInsets(0, 0, 0, 170));
@@ -74,6 +83,18 @@ UIInterimHomeManager& BuildInterimHomeScene(engine::Scene& scene) {
              {.sprite = "button_red", .label = {.size = 56, .color = {0.08f, 0.09f, 0.16f, 1}, .bold = true}});
   home.ultraScreen = &ultraScreen;
   ultraScreen.SetActive(false);
+  // The skins screen, like the workshop, below the wallet row (the gems stay in view).
+  GameObject& skinsScreen = Panel(canvas, "SkinsScreen", FillInsets(0, 0, 190, 0), {0.07f, 0.09f, 0.16f, 1.0f}, "white");
+  GameObject& skinsArea = Node(skinsScreen, "Area", FillInsets(0, 0, 0, 170));
+  home.skins = &PlaceSkins(skinsArea);
+  MakeButton(skinsScreen, "BackBtn", "BACK", Anchored(anchor::Bottom, 420, 130, 0, 25),
+             [self] {
+               PlayUISound("Click");
+               if (auto* h = self.Get()) h->SkinsBackBtnClicked();
+             },
+             {.sprite = "button_red", .label = {.size = 56, .color = {0.08f, 0.09f, 0.16f, 1}, .bold = true}});
+  home.skinsScreen = &skinsScreen;
+  skinsScreen.SetActive(false);
   return home;
 }
 

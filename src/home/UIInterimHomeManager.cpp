@@ -5,6 +5,7 @@
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
 #include "profile/PlayerTrackedStats.h"
+#include "skins/UIPlayerSkinManager.h"
 #include "ultra/UIUltraUpgradeManager.h"
 #include "workshop/UIMainUpgradeManager.h"
 
@@ -19,6 +20,7 @@ void SetText(const engine::Ref<engine::ui::Text>& label, std::string text) {
 void UIInterimHomeManager::OnFirstFrame() {
   GetEngine().time().SetTimeScale(1.0f);
   if (auto* w = workshop.Get()) w->InitUpgrades();
+  if (auto* s = skins.Get()) s->InitializeSkins();
   if (auto* u = ultra.Get()) u->InitContainers();
   RefreshTexts();
 }
@@ -37,6 +39,14 @@ void UIInterimHomeManager::UltraBtnClicked() {
 
 void UIInterimHomeManager::UltraBackBtnClicked() {
   if (auto* screen = ultraScreen.Get()) screen->SetActive(false);
+}
+
+void UIInterimHomeManager::SkinsBtnClicked() {
+  if (auto* screen = skinsScreen.Get()) screen->SetActive(true);
+}
+
+void UIInterimHomeManager::SkinsBackBtnClicked() {
+  if (auto* screen = skinsScreen.Get()) screen->SetActive(false);
 }
 
 // Cheap enough every frame, and it follows every wallet change without wiring.

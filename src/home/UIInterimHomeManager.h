@@ -5,6 +5,7 @@
 
 class UIMainUpgradeManager;
 class UIUltraUpgradeManager;
+class UIPlayerSkinManager;
 
 // The home screen until the home hub arrives: the wallet, the run count and the best stage of the
 // selected tier, and the start button.
@@ -19,6 +20,8 @@ class UIInterimHomeManager : public engine::Component {
   engine::Ref<engine::GameObject> workshopScreen;  // opened by the workshop button, closed by its back button
   engine::Ref<UIUltraUpgradeManager> ultra;
   engine::Ref<engine::GameObject> ultraScreen;  // opened by the ultra button, closed by its back button
+  engine::Ref<UIPlayerSkinManager> skins;
+  engine::Ref<engine::GameObject> skinsScreen;  // opened by the skins button, closed by its back button
 
   // After exactly one finished run: "TutorialScene2", the run not marked. Otherwise "GameplayScene"
   // with the run marked in progress (saved at once, so an interrupted run can be resumed). Either
@@ -29,6 +32,8 @@ class UIInterimHomeManager : public engine::Component {
   void WorkshopBackBtnClicked();
   void UltraBtnClicked();
   void UltraBackBtnClicked();
+  void SkinsBtnClicked();
+  void SkinsBackBtnClicked();
 
  protected:
   void OnFirstFrame() override;

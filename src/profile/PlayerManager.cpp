@@ -9,6 +9,7 @@
 #include "profile/PlayerTrackedStats.h"
 #include "profile/ProfileKeys.h"
 #include "progression/UpgradeGameplayData.h"
+#include "skins/PlayerSkinManager.h"
 
 namespace {
 constexpr int kTargetFrameRate = 60;
@@ -75,6 +76,6 @@ float PlayerManager::GetTotalRubyBonus() const {
 }
 
 float PlayerManager::OwnedSkinRubyMultiplier() const {
-  // The skin collection joins the profile in a later build; until then no skin raises income.
-  return 1.0f;
+  const PlayerSkinManager* skins = playerSkinManager.Get();
+  return skins ? skins->GetOwnedSkinRubyMultiplier() : 1.0f;
 }

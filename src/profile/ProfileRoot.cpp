@@ -1,6 +1,7 @@
 #include "profile/ProfileRoot.h"
 
 #include "battle/SOStageData.h"
+#include "core/EventWiring.h"
 #include "core/GameEvent.h"
 #include "core/SharedFrameScene.h"
 #include "profile/FinishedRunRecord.h"
@@ -11,6 +12,7 @@
 #include "profile/PlayerTrackedStats.h"
 #include "progression/PlayerResearchManager.h"
 #include "progression/PlayerUpgradesManager.h"
+#include "skins/PlayerSkinManager.h"
 
 engine::GameObject& BuildProfileRoot(engine::Scene& scene) {
   engine::GameObject& root = scene.CreateObject("PlayerManager");
@@ -44,10 +46,15 @@ engine::GameObject& BuildProfileRoot(engine::Scene& scene) {
       .ultraWeaponDatabase = engine.assets().Find<SOUltraWeaponDatabase>(SOUltraWeaponDatabase::kAssetId),
       .onUltraWeaponUnlocked = GameEvent::Get(engine, "onUltraWeaponUnlocked")});
   player.playerUpgradesManager = &upgrades;
+  auto& skins = root.AddComponent<PlayerSkinManager>(
+      PlayerSkinManager::Def{.onRewardReceived = GameEvent::Get(engine, kRewardPopupEvent)});
+  player.playerSkinManager = &skins;
   // After the progress record and the wallet: a run result the last launch left unrecorded.
   root.AddComponent<PlayerFinishedRunRecorder>();
 
   // Listeners for responses of the persistent managers go after the managers.
+  Wire(root, "onSkinUnlock", &skins, &PlayerSkinManager::UnlockSkin);
+  Wire(root, "onSkinSetEquip", &skins, &PlayerSkinManager::EquipSkin);
 
   root.AddComponent<PlayerSettingsManager>();
   return root;

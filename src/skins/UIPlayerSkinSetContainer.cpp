@@ -1,0 +1,104 @@
+#include "skins/UIPlayerSkinSetContainer.h"
+
+#include "engine/text/Format.h"
+#include "profile/PlayerCurrencyManager.h"
+#include "profile/PlayerManager.h"
+#include "skins/PlayerSkinManager.h"
+#include "skins/UIPlayerSkinManager.h"
+
+namespace {
+
+const PlayerCurrencyManager* Wallet() {
+  const PlayerManager* profile = PlayerManager::instance.Get();
+  return profile ? profile->playerCurrencyManager.Get() : nullptr;
+}
+
+bool CanAffordGems(int32_t price) {
+  const PlayerCurrencyManager* wallet = Wallet();
+  return wallet && wallet->CanAffordGems(price);
+}
+
+std::string FirstSprite(const SkinSet* set) {
+  return set && !set->skinSprites.empty() ? set->skinSprites[0] : std::string();
+}
+
+void SetText(const engine::Ref<engine::ui::Text>& label, std::string text) {
+  if (auto* t = label.Get()) t->text = std::move(text);
+}
+
+void SetSprite(const engine::Ref<engine::ui::Image>& image, std::string sprite) {
+  if (auto* i = image.Get()) i->sprite = std::move(sprite);
+}
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (auto* o = object.Get()) o->SetActive(shown);
+}
+
+}  // namespace
+
+void UIPlayerSkinTierContainer::SetTierContainer(std::shared_ptr<SOSkin> skin, UIPlayerSkinManager& manager, int tier) {
+  skinGemCost_ = UIPlayerSkinManager::GetSkinUnlockCost(tier);
+  skin_ = std::move(skin);
+  skinManager = &manager;
+  skinTier_ = tier;
+  const SkinSet* set = connectedSkinSet();
+  SetSprite(tierMinionImage, FirstSprite(set));
+  SetSprite(lockedVariantIcon, FirstSprite(set));
+  SetText(tierNameText, set ? set->skinName : std::string());
+  SetText(lockedVariantNameText, set ? set->skinName : std::string());
+  SetText(lockedGemCostText, UIPlayerSkinManager::GemPriceText(skinGemCost_));
+}
+
+void UIPlayerSkinTierContainer::SetEquippedOverlay(bool isEquipped) { SetShown(equippedOverlay, isEquipped); }
+
+void UIPlayerSkinTierContainer::SetLockedOverlay(bool isLocked) {
+  if (auto* button = skinTierButton.Get()) button->interactable = !isLocked;
+  SetShown(lockedOverlay, isLocked);
+}
+
+void UIPlayerSkinTierContainer::TierContainerClicked() {
+  if (auto* manager = skinManager.Get()) manager->OpenSkinInfoScreen(*this);
+}
+
+void UIPlayerSkinTierContainer::PurchaseSkinClicked() {
+  if (!CanAffordGems(skinGemCost_)) return;
+  auto* manager = skinManager.Get();
+  auto* line = skinSetContainer.Get();
+  if (manager && line) manager->OpenSkinPurchaseConfirmation(*line, skinTier_);
+}
+
+void UIPlayerSkinSetContainer::SetSkinSetContainer(std::shared_ptr<SOSkin> currSkin, UIPlayerSkinManager& manager) {
+  connectedSkin_ = std::move(currSkin);
+  skinManager = &manager;
+  if (!connectedSkin_) return;
+  const SOSkin& skin = *connectedSkin_;
+  const std::string firstPicture = FirstSprite(skin.Set(0));
+  SetText(skinSetNameText, skin.skinLineName);
+  SetSprite(skinOrbImage, firstPicture);
+  const PlayerSkinManager* owned = PlayerSkinManager::instance.Get();
+  for (int tier = 0; tier < static_cast<int>(skinTierContainers.size()); ++tier) {
+    UIPlayerSkinTierContainer* tile = skinTierContainers[static_cast<size_t>(tier)].Get();
+    if (!tile) continue;
+    tile->SetTierContainer(connectedSkin_, manager, tier);
+    tile->SetLockedOverlay(!(owned && owned->IsSkinUnlocked(skin.skinID, tier)));
+  }
+  SetText(skinOrbAmountText, std::to_string(owned ? owned->GetOrbsOwned(skin.skinID) : 0));
+  SetSprite(lockedSkinImage, firstPicture);
+  SetText(skinLineLockedText, skin.skinLineName);
+  SetShown(lockedOverlay, !(owned && owned->IsSkinUnlocked(skin.skinID, 0)));
+  SetText(gemUnlockCost, UIPlayerSkinManager::GemPriceText(UIPlayerSkinManager::GetSkinUnlockCost(0)));
+  SetText(howToUnlockText, skin.goalUnlock);
+  SetShown(gemUnlockContainer, skin.isUnlockedByGems);
+  SetShown(goalUnlockContainer, !skin.isUnlockedByGems);
+}
+
+void UIPlayerSkinSetContainer::SetTierUnlocked(int tierNum) {
+  if (tierNum >= 0 && static_cast<size_t>(tierNum) < skinTierContainers.size())
+    if (auto* tile = skinTierContainers[static_cast<size_t>(tierNum)].Get()) tile->SetLockedOverlay(false);
+  SetShown(lockedOverlay, false);
+}
+
+void UIPlayerSkinSetContainer::UnlockBaseSkin() {
+  if (!CanAffordGems(UIPlayerSkinManager::GetSkinUnlockCost(0))) return;
+  if (auto* manager = skinManager.Get()) manager->OpenSkinPurchaseConfirmation(*this, 0);
+}
