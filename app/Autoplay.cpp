@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cinttypes>
 #include <filesystem>
+#include <string>
 #include <utility>
 
 #include "battle/CharacterDefense.h"
@@ -78,6 +79,10 @@ int Autoplay::Run() {
 }
 
 void Autoplay::PrintSummary() {
+  // The progress curve at a glance: the stage each run reached, in run order.
+  std::string curve = "curve runs " + std::to_string(runs_.size()) + " stages";
+  for (const AutoplayRun& run : runs_) curve += " " + std::to_string(run.stage);
+  std::fprintf(out_, "%s\n", curve.c_str());
   const PlayerManager* profile = PlayerManager::instance.Get();
   const PlayerCurrencyManager* wallet = profile ? profile->playerCurrencyManager.Get() : nullptr;
   if (wallet) std::fprintf(out_, "wallet rubies %d gems %d cores %d\n", wallet->rubies, wallet->gems, wallet->cores);

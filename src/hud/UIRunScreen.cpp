@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/CharacterInventory.h"
 #include "battle/CharacterStats.h"
 #include "battle/TowerHPValues.h"
 #include "core/UITabBtn.h"
@@ -16,6 +17,10 @@ void SetWhole(const engine::Ref<engine::ui::Text>& text, float value) {
 }
 
 }  // namespace
+
+void UITopRowManager::OnFirstFrame() {
+  if (const CharacterInventory* wallet = CharacterInventory::instance.Get()) SetWhole(playerRubyText, wallet->playerRubies);
+}
 
 void UITopRowManager::ChangeCoinText(const engine::Box& data) {
   if (const float* coins = data.As<float>()) SetWhole(playerCoinText, *coins);

@@ -19,6 +19,9 @@ class UITopRowManager : public engine::Component {
   engine::Ref<engine::ui::Text> playerCoinText;
   engine::Ref<engine::ui::Text> playerRubyText;
 
+  // A resumed run starts with its saved rubies, and no ruby event comes until the next payout:
+  // the first frame shows what the run wallet holds.
+  void OnFirstFrame() override;
   void ChangeCoinText(const engine::Box& data);  // boxed float only
   void ChangeRubyText(const engine::Box& data);  // boxed float only
 };

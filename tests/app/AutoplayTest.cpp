@@ -99,12 +99,15 @@ TEST(AutoplayTest, AFixedSeedRunReachesTheTowersFallSavingEachStage) {
   EXPECT_GE(run.enemiesFallen, previous);
   EXPECT_NE(runLines[0].find(" enemies " + std::to_string(run.enemiesFallen) + " "), std::string::npos) << runLines[0];
 
-  // The summary: the wallet with all three currencies, then where the save is, once each.
+  // The summary: the stage of each run, the wallet with all three currencies, then where the save
+  // is, once each.
   const PlayerCurrencyManager& wallet = *PlayerManager::instance->playerCurrencyManager.Get();
   EXPECT_GT(wallet.rubies, 0) << "the game-over screen paid the run";
   EXPECT_EQ(LinesStartingWith(text, {"wallet "}),
             std::vector<std::string>{"wallet rubies " + std::to_string(wallet.rubies) + " gems " +
                                      std::to_string(wallet.gems) + " cores " + std::to_string(wallet.cores)});
+  EXPECT_EQ(LinesStartingWith(text, {"curve "}),
+            std::vector<std::string>{"curve runs 1 stages " + std::to_string(run.stage)});
   EXPECT_EQ(LinesStartingWith(text, {"save "}), std::vector<std::string>{"save in memory"});
 }
 
@@ -119,7 +122,7 @@ TEST(AutoplayTest, OneSeedPlaysTheSameRunsTwice) {
     const int code = RunStagefront({"--headless", "--autoplay", "--seed", "99", "--runs", "2", "--save-dir", saveDir.string()});
     const std::string text = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(code, 0) << text;
-    results[i] = LinesStartingWith(text, {"stage ", "run ", "wallet "});
+    results[i] = LinesStartingWith(text, {"stage ", "run ", "wallet ", "curve "});
     EXPECT_FALSE(LinesStartingWith(text, {"speed "}).empty());
     EXPECT_EQ(LinesStartingWith(text, {"save "}), std::vector<std::string>{"save " + (saveDir / "save.db").string()});
   }

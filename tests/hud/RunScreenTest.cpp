@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "GameTestStart.h"
 #include "battle/TowerHPValues.h"
 #include "core/GameEvent.h"
 #include "core/GameEventListener.h"
@@ -15,6 +16,7 @@
 #include "hud/RunScreenScene.h"
 #include "battle/TimerData.h"
 #include "hud/UIRunScreen.h"
+#include "profile/PlayerManager.h"
 
 using engine::Box;
 
@@ -162,6 +164,25 @@ TEST(ContinueBtnTest, APressLastsHalfAScaledSecondAndPointerUpResets) {
   btn.OnPointerUp();
   EXPECT_FALSE(btn.isPressed);
   EXPECT_EQ(btn.timePressed, 0.0f);
+}
+
+// A resumed run's rubies come back in the run wallet, and no ruby event follows until the next
+// payout: the text must show them from the first frame.
+TEST(RunScreenResumeTest, AResumedRunShowsItsSavedRubiesFromTheFirstFrame) {
+  GameTestStart start(ReturningPlayer(3));
+  engine::Engine& engine = start.engine;
+  engine.save().Save("is-mid-run", true);
+  engine.save().Save("mid-run-stage-num", 6);
+  engine.save().Save("mid-run-coins", 40.0f);
+  engine.save().Save("mid-run-rubies", 37.5f);
+  engine.LoadSceneNow("LoadScene");
+  ASSERT_TRUE(start.StepUntilScene("HomeScene"));
+  PlayerManager::instance->SetIsLoadingRun(true);
+  engine.LoadSceneNow("GameplayScene");
+  engine.Step();
+  engine::ui::UIDriver driver(engine);
+  EXPECT_EQ(driver.Text(std::string(kRoot) + "TopRow/RubyTextBox/RubyText"), "37");
+  EXPECT_EQ(driver.Text(std::string(kRoot) + "TopRow/CoinTextBox/CoinText"), "40");
 }
 
 }  // namespace
