@@ -63,6 +63,9 @@ int Autoplay::Run() {
     std::fprintf(out_, "spend run %d stage %d coins earned %d spent %d rubies earned %d spent %d\n", result.run,
                  result.stage, result.coinsEarned, result.coinsSpent, result.rubiesEarned, result.rubiesSpent);
     if (const std::string error = spending_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
+    std::fprintf(out_, "cards run %d bought %d equipped %d gems spent %d\n", result.run, result.cards.bought,
+                 result.cards.equipped, result.cards.gemsSpent);
+    if (const std::string error = cards_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
     std::fflush(out_);
     if (!result.towerFell) ++failures;
     runs_.push_back(result);
@@ -162,6 +165,7 @@ AutoplayRun Autoplay::PlayRun(int run) {
     LeaveThroughGameOver();
     result.rubiesEarned = ProfileRubies() - rubiesBefore;
     result.rubiesSpent = spending_.SpendInWorkshop();
+    result.cards = cards_.Visit();
   }
 
   Stretch early, late;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "AutoplayCards.h"
 #include "AutoplaySpending.h"
 #include "engine/core/Engine.h"
 
@@ -20,6 +21,9 @@
 //   run N stage S time T enemies E fallen|frame limit once per run
 //   spend run N stage S coins earned E spent P rubies earned R spent Q
 //                                                      once per run, after its workshop visit
+//   cards run N bought B equipped E gems spent G       once per run, after the cards screen visit that
+//                                                      follows the workshop (gems come only from the
+//                                                      one-time gift after the second run so far)
 //   speed ...                                          wall-clock figures (the only lines that vary)
 //   wallet rubies R gems G cores C                     once, after the last run
 //   save PATH                                          once: the save file, or "in memory"
@@ -55,6 +59,7 @@ struct AutoplayRun {
   // What the run earned and what autoplay spent: run coins in the run, rubies in the workshop after.
   int coinsEarned = 0, coinsSpent = 0;
   int rubiesEarned = 0, rubiesSpent = 0;
+  AutoplayCardsVisit cards;  // the cards screen visit after the workshop
 };
 
 class Autoplay {
@@ -88,6 +93,7 @@ class Autoplay {
   engine::Engine& engine_;
   AutoplaySettings settings_;
   AutoplaySpending spending_{engine_};
+  AutoplayCards cards_{engine_};
   std::FILE* out_;
   std::vector<AutoplayRun> runs_;
   // Shared with the spawner's callback, which may outlive this object.

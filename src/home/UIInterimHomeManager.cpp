@@ -1,5 +1,6 @@
 #include "home/UIInterimHomeManager.h"
 
+#include "cards/UICardsManager.h"
 #include "engine/core/Engine.h"
 #include "engine/text/Format.h"
 #include "profile/PlayerCurrencyManager.h"
@@ -17,6 +18,8 @@ void SetText(const engine::Ref<engine::ui::Text>& label, std::string text) {
 
 void UIInterimHomeManager::OnFirstFrame() {
   GetEngine().time().SetTimeScale(1.0f);
+  // The card screen first, then the workshop.
+  if (auto* c = cards.Get()) c->InitializeCardUI();
   if (auto* w = workshop.Get()) w->InitUpgrades();
   RefreshTexts();
 }
@@ -27,6 +30,14 @@ void UIInterimHomeManager::WorkshopBtnClicked() {
 
 void UIInterimHomeManager::WorkshopBackBtnClicked() {
   if (auto* screen = workshopScreen.Get()) screen->SetActive(false);
+}
+
+void UIInterimHomeManager::CardsBtnClicked() {
+  if (auto* screen = cardsScreen.Get()) screen->SetActive(true);
+}
+
+void UIInterimHomeManager::CardsBackBtnClicked() {
+  if (auto* screen = cardsScreen.Get()) screen->SetActive(false);
 }
 
 // Cheap enough every frame, and it follows every wallet change without wiring.

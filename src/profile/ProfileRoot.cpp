@@ -1,6 +1,7 @@
 #include "profile/ProfileRoot.h"
 
 #include "battle/SOStageData.h"
+#include "cards/PlayerCardsManager.h"
 #include "core/GameEvent.h"
 #include "core/SharedFrameScene.h"
 #include "profile/FinishedRunRecord.h"
@@ -44,6 +45,13 @@ engine::GameObject& BuildProfileRoot(engine::Scene& scene) {
       .ultraWeaponDatabase = engine.assets().Find<SOUltraWeaponDatabase>(SOUltraWeaponDatabase::kAssetId),
       .onUltraWeaponUnlocked = GameEvent::Get(engine, "onUltraWeaponUnlocked")});
   player.playerUpgradesManager = &upgrades;
+  auto& cards = root.AddComponent<PlayerCardsManager>(PlayerCardsManager::Def{
+      .cardDatabase = engine.assets().Find<SOCardDatabase>(SOCardDatabase::kAssetId),
+      .onCardEquipped = GameEvent::Get(engine, "onCardEquipped"),
+      .onCardUnequipped = GameEvent::Get(engine, "onCardUnequipped"),
+      .onMaxCardsChanged = GameEvent::Get(engine, "onMaxCardsChanged"),
+      .onCardRewarded = GameEvent::Get(engine, "onCardRewarded")});
+  player.playerCardsManager = &cards;
   // After the progress record and the wallet: a run result the last launch left unrecorded.
   root.AddComponent<PlayerFinishedRunRecorder>();
 
