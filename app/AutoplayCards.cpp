@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kCardsButton = "HomeCanvas/CardsBtn";
 constexpr const char* kCardsBack = "HomeCanvas/CardsScreen/BackBtn";
 constexpr const char* kCards = "HomeCanvas/CardsScreen/Area/Cards/";
+constexpr const char* kRewardToastClose = "PersistentUICanvas/RewardToast/Content/Card/CloseBtn";
 constexpr int kMaxPurchases = 100;  // one visit; far more than a visit's gems buy
 
 }  // namespace
@@ -41,7 +42,13 @@ AutoplayCardsVisit AutoplayCards::Visit() {
   const std::string base(kCards);
   if (!wallet || !collection || !ui_.IsShown(kCardsButton) || !Press(kCardsButton)) return visit;
   ui_.WaitFrames(1);
-  if (ui_.IsShown(base + "FreeGems")) Press(base + "FreeGems/Panel/ClaimBtn");
+  if (ui_.IsShown(base + "FreeGems")) {
+    Press(base + "FreeGems/Panel/ClaimBtn");
+    // The gift's toast covers the screen until it is read.
+    ui_.WaitSeconds(0.3f);
+    if (ui_.IsShown(kRewardToastClose)) Press(kRewardToastClose);
+    ui_.WaitSeconds(0.3f);
+  }
   const int32_t gemsBefore = wallet->gems;
 
   const UICardsManager* screen = engine_.FindComponent<UICardsManager>(true);

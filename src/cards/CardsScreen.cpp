@@ -61,13 +61,12 @@ GameObject& MakeTile(engine::Scene& scene) {
   Button& activate = MakeButton(root, "ActivateBtn", "", Anchored(anchor::Bottom, 270, 72, 0, 14),
                                 Call(tile, &UICardContainer::EquipCard), {.sprite = "button"});
   tile.activateBtn = &activate;
-  tile.equipBtnText = activate.gameObject().GetComponent<Text>();
-  if (!tile.equipBtnText) tile.equipBtnText = &Label(activate.gameObject(), "Label", "", Fill(6), {.size = 34, .color = kDarkLabel, .bold = true});
+  tile.equipBtnText = &Label(activate.gameObject(), "Label", "", Fill(6), {.size = 34, .color = kDarkLabel, .bold = true});
 
-  GameObject& locked = Node(root, "Locked", Fill());
-  Panel(locked, "Shade", Fill(), {0.04f, 0.05f, 0.1f, 0.85f}, "panel_dark");
-  MakeImage(locked, "Lock", Centered(110, 110, 0, 40), "lock").raycastTarget = false;
-  Label(locked, "Text", "Not owned", Centered(290, 50, 0, -50), {.size = 34, .color = kMuted});
+  // Over the picture only, and click-through: an unowned card still opens its info.
+  GameObject& locked = Panel(root, "Locked", Anchored(anchor::Top, 200, 200, 0, -14), {0.04f, 0.05f, 0.1f, 0.8f}, "panel_dark");
+  locked.GetComponent<Image>()->raycastTarget = false;
+  MakeImage(locked, "Lock", Centered(96, 96), "lock").raycastTarget = false;
   tile.lockedOverlay = &locked;
   return root;
 }
@@ -104,7 +103,7 @@ UICardInfoPopup& PlaceInfoPopup(GameObject& parent) {
   Button& activate = MakeButton(panel, "ActivateBtn", "", Anchored(anchor::Bottom, 360, 110, -200, 40),
                                 Call(popup, &UICardInfoPopup::ActivateClicked), {.sprite = "button"});
   popup.activateBtn = &activate;
-  popup.equipBtnText = activate.gameObject().GetComponentInChildren<Text>();
+  popup.equipBtnText = &Label(activate.gameObject(), "Label", "", Fill(10), {.size = 46, .color = kDarkLabel, .bold = true});
   MakeButton(panel, "CloseBtn", "CLOSE", Anchored(anchor::Bottom, 320, 110, 200, 40), Call(popup, &UICardInfoPopup::ClosePopup),
              {.sprite = "button_blue", .label = {.size = 46, .color = kDarkLabel, .bold = true}});
   root.SetActive(false);

@@ -35,7 +35,10 @@ void UICardContainer::SetStats() {
 }
 
 void UICardContainer::CheckUnlocked() {
-  if (auto* overlay = lockedOverlay.Get()) overlay->SetActive(!cardData || cardData->level <= 0);
+  const bool locked = !cardData || cardData->level <= 0;
+  if (auto* overlay = lockedOverlay.Get()) overlay->SetActive(locked);
+  // The collection refuses to equip a card not owned, so its button is not offered.
+  if (auto* button = activateBtn.Get()) button->gameObject().SetActive(!locked);
 }
 
 void UICardContainer::CheckEquipped() { ShowEquipState(cardData.get(), equipBtnText.Get(), activateBtn.Get()); }
