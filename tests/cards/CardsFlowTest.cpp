@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/CharacterDefense.h"
 #include "battle/CharacterStats.h"
 #include "battle/GameplayManager.h"
 #include "cards/PlayerCardsManager.h"
@@ -333,6 +334,32 @@ TEST_F(CardsFlowTest, ABoughtAndEquippedCardActsInTheNextRun) {
   record.SetStats();
   EXPECT_FLOAT_EQ(buffed, record.finalStat * 1.1f);
   EXPECT_NE(GameplayManager::instance->cardObjectsContainer->FindChild("CARD003"), nullptr);
+}
+
+// Tower cards act on the tower on the first frame; a card saved as equipped but not owned is skipped.
+TEST_F(CardsFlowTest, RunStartAppliesTowerCardsAndSkipsCardsNotOwned) {
+  auto rows = Player(3, 0);
+  rows["max-card-slots"] = {"int", "3"};
+  rows["CARD005-card-data-level"] = {"int", "2"};
+  rows["CARD005-card-data-is-equipped"] = {"bool", "true"};
+  rows["CARD007-card-data-level"] = {"int", "1"};
+  rows["CARD007-card-data-is-equipped"] = {"bool", "true"};
+  rows["CARD001-card-data-is-equipped"] = {"bool", "true"};  // level 0
+  Launch(rows);
+  ASSERT_EQ(Collection().equippedCards.size(), 3u);
+  ASSERT_TRUE(ui().Click("HomeCanvas/CardsScreen/BackBtn"));
+  ASSERT_TRUE(ui().Click("HomeCanvas/StartBtn"));
+  ASSERT_TRUE(game->StepUntilScene("GameplayScene"));
+  engine().Step();
+  const CharacterDefense& tower = *CharacterDefense::instance.Get();
+  EXPECT_EQ(tower.extraLives, 1);
+  EXPECT_FLOAT_EQ(tower.extraLifeInvincibilityTime, 2.5f);
+  EXPECT_FLOAT_EQ(tower.reactiveShieldCooldown, 30.0f);
+  const engine::GameObject& container = *GameplayManager::instance->cardObjectsContainer.Get();
+  EXPECT_NE(container.FindChild("CARD005"), nullptr);
+  EXPECT_NE(container.FindChild("CARD007"), nullptr);
+  EXPECT_EQ(container.FindChild("CARD001"), nullptr);
+  EXPECT_TRUE(CharacterStats::instance->finalUnitDmg->connectedTowerUpgrade->buffMultipliers.empty());
 }
 
 }  // namespace
