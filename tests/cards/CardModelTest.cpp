@@ -5,6 +5,8 @@
 #include <string>
 
 #include "cards/Card.h"
+#include "cards/CardPrefabSpawn.h"
+#include "engine/core/TemplateRegistry.h"
 #include "cards/PlayerCardData.h"
 #include "cards/PlayerCardsManager.h"
 #include "cards/SOCardDatabase.h"
@@ -100,6 +102,34 @@ TEST(CardActionTest, ABuffCardActsAtItsLevelCappedAtSixAndNotBelowOne) {
   card.UseAllCardActions(2, object);
   card.UseAllCardActions(40, object);
   EXPECT_EQ(upgrade->buffMultipliers, (std::vector<float>{1.2f, 1.6f}));
+}
+
+// A field object card places its template's object at the field's centre with the amount its
+// description shows; a template nobody registered places nothing.
+TEST(CardActionTest, AFieldObjectGetsTheAmountOfTheCardsLevel) {
+  engine::Engine engine;
+  engine::TemplateRegistry::Of(engine).Register("TestCannon", [](engine::Scene& scene) -> engine::GameObject& {
+    engine::GameObject& root = scene.CreateObject("TestCannon");
+    root.AddComponent<CardPrefabSpawn>();
+    return root;
+  });
+  auto cannon = std::make_shared<BeamCannonCardAction>();
+  cannon->beamCannonPrefab = "TestCannon";
+  cannon->amtAtLevel = {0.2f, 0.25f, 0.3f, 0.35f, 0.4f, 0.5f};
+  cannon->actionDesc = "Takes {VALUE} of a boss's hit points";
+  cannon->displayType = UpgradeDisplayType::Percentage;
+  auto missing = std::make_shared<ObjectSpawnCardAction>();
+  missing->prefabToSpawn = "NotMadeYet";
+  missing->amtAtLevel = cannon->amtAtLevel;
+  Card card;
+  card.cardActions = {cannon, missing};
+  engine::GameObject& object = engine.ActiveScene().CreateObject("Card");
+  card.UseAllCardActions(1, object);
+  const auto spawned = engine.ActiveScene().FindComponents<CardPrefabSpawn>();
+  ASSERT_EQ(spawned.size(), 1u);
+  EXPECT_FLOAT_EQ(spawned[0]->actionValue, 0.2f);
+  EXPECT_EQ(spawned[0]->gameObject().Position().x, 0.0f);
+  EXPECT_EQ(cannon->GetActionDesc(1), "Takes 20% of a boss's hit points");
 }
 
 TEST(SOCardDatabaseTest, AnIdFindsTheLastCardThatHasIt) {
