@@ -70,6 +70,9 @@ int Autoplay::Run() {
     std::fprintf(out_, "skins run %d owned %d equipped %s gems spent %d\n", result.run, result.skins.owned,
                  result.skins.equipped.c_str(), result.skins.gemsSpent);
     if (const std::string error = skins_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
+    std::fprintf(out_, "cards run %d bought %d equipped %d gems spent %d\n", result.run, result.cards.bought,
+                 result.cards.equipped, result.cards.gemsSpent);
+    if (const std::string error = cards_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
     std::fflush(out_);
     if (!result.towerFell) ++failures;
     runs_.push_back(result);
@@ -175,6 +178,7 @@ AutoplayRun Autoplay::PlayRun(int run) {
     result.rubiesSpent = spending_.SpendInWorkshop();
     result.ultra = ultra_.SpendInUltra();
     result.skins = skins_.VisitSkins();
+    result.cards = cards_.Visit();
   }
 
   Stretch early, late;

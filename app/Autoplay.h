@@ -8,6 +8,7 @@
 
 #include "AppOptions.h"
 #include "AutoplaySkins.h"
+#include "AutoplayCards.h"
 #include "AutoplaySpending.h"
 #include "AutoplayUltra.h"
 #include "engine/core/Engine.h"
@@ -28,6 +29,9 @@
 //                                                      once per run, after its skins visit (runs
 //                                                      earn no gems yet: it buys only with gems
 //                                                      the profile already has)
+//   cards run N bought B equipped E gems spent G       once per run, after the cards screen visit that
+//                                                      follows the workshop (gems come only from the
+//                                                      one-time gift after the second run so far)
 //   speed ...                                          wall-clock figures (the only lines that vary)
 //   wallet rubies R gems G cores C                     once, after the last run
 //   save PATH                                          once: the save file, or "in memory"
@@ -66,6 +70,7 @@ struct AutoplayRun {
   // The ultra weapon visit after the workshop: weapons unlocked, stat levels bought, cores spent.
   AutoplayUltra::Visit ultra;
   AutoplaySkins::Visit skins;  // the skins visit after the workshop
+  AutoplayCardsVisit cards;  // the cards screen visit after the workshop
 };
 
 class Autoplay {
@@ -101,6 +106,7 @@ class Autoplay {
   AutoplaySpending spending_{engine_};
   AutoplayUltra ultra_{engine_};
   AutoplaySkins skins_{engine_};
+  AutoplayCards cards_{engine_};
   std::FILE* out_;
   std::vector<AutoplayRun> runs_;
   // Shared with the spawner's callback, which may outlive this object.

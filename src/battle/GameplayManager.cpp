@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "cards/GameplayCardsManager.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Numeric.h"
 #include "engine/platform/Log.h"
@@ -39,8 +40,8 @@ void GameplayManager::OnFirstFrame() {
 }
 
 void GameplayManager::ApplyCards() {
-  // The card collection and the card database join the game in a later build: then each equipped
-  // card's object is made under cardObjectsContainer and uses its actions at the card's level.
+  // The one place a run's cards are applied: the scene's card applier acts only when called here.
+  if (auto* cards = cardsManager.Get()) cards->InitializeEquippedCards(cardObjectsContainer.Get());
 }
 
 void GameplayManager::IncreaseStage() {

@@ -5,6 +5,8 @@
 #include "core/GameEvent.h"
 #include "engine/core/GameObject.h"
 
+class GameplayCardsManager;
+
 // The battle scene's run controller: it owns the run's stage number and the stage table in use.
 // At creation it takes the starting stage (1, or the saved stage of a resumed run); on its first
 // frame it applies the equipped cards and announces the stage; each cleared field (the stage
@@ -33,6 +35,7 @@ class GameplayManager : public engine::Component {
   static engine::Ref<GameplayManager> instance;
 
   engine::Ref<engine::GameObject> cardObjectsContainer;  // parent of the card objects made at run start
+  engine::Ref<GameplayCardsManager> cardsManager;         // applies the equipped cards; none: no cards
   std::shared_ptr<GameEvent> onGameModeSwitch;           // never fired
   std::shared_ptr<GameEvent> onStageNumIncreased;        // boxed int stage, first frame and every increase
   std::shared_ptr<GameEvent> onTimerChange;              // never fired (the stage timer is the stage manager's)

@@ -1,6 +1,7 @@
 #include "game/GameData.h"
 
 #include "battle/BattleModule.h"
+#include "cards/CardsModule.h"
 #include "core/CoreModule.h"
 #include "engine/data/DataFile.h"
 #include "engine/data/DataLoaders.h"
@@ -13,12 +14,13 @@
 #include "workshop/WorkshopModule.h"
 
 void RegisterGameModules(engine::Engine& engine) {
-  // Data loads in this order: stages, upgrades, research, ultra weapons, sounds. A new subsystem adds
+  // Data loads in this order: stages, upgrades, research, ultra weapons, cards, sounds. A new subsystem adds
   // its line here.
   RegisterBattleModule(engine);
   RegisterProgressionModule(engine);
   RegisterUltraModule(engine);
   RegisterSkinsModule(engine);
+  RegisterCardsModule(engine);
   RegisterCoreModule(engine);
   RegisterProfileModule(engine);
   RegisterHudModule(engine);

@@ -1,5 +1,7 @@
 #include "home/InterimHomeScene.h"
 
+#include "cards/CardsScreen.h"
+#include "cards/UICardsManager.h"
 #include "core/SharedFrameScene.h"
 #include "engine/ui/UIBuild.h"
 #include "home/UIInterimHomeManager.h"
@@ -45,12 +47,18 @@ UIInterimHomeManager& BuildInterimHomeScene(engine::Scene& scene) {
              },
              {.sprite = "button_blue", .label = {.size = 60, .color = {0.08f, 0.09f, 0.16f, 1}, .bold = true}});
 
-  MakeButton(canvas, "SkinsBtn", "SKINS", Anchored(anchor::Bottom, 420, 110, 0, 25),
+  MakeButton(canvas, "SkinsBtn", "SKINS", Anchored(anchor::Bottom, 420, 110, 230, 25),
              [self] {
                PlayUISound("Click");
                if (auto* h = self.Get()) h->SkinsBtnClicked();
              },
              {.sprite = "button_yellow", .label = {.size = 52, .color = {0.08f, 0.09f, 0.16f, 1}, .bold = true}});
+  MakeButton(canvas, "CardsBtn", "CARDS", Anchored(anchor::Bottom, 420, 110, -230, 25),
+             [self] {
+               PlayUISound("Click");
+               if (auto* h = self.Get()) h->CardsBtnClicked();
+             },
+             {.sprite = "button_yellow", .label = {.size = 56, .color = {0.08f, 0.09f, 0.16f, 1}, .bold = true}});
 
   // The workshop covers the home screen below the wallet row, which keeps showing the rubies.
   GameObject& workshopScreen = Panel(canvas, "WorkshopScreen", FillInsets(0, 0, 190, 0), {0.07f, 0.09f, 0.16f, 1.0f}, "white");
@@ -95,6 +103,18 @@ UIInterimHomeManager& BuildInterimHomeScene(engine::Scene& scene) {
              {.sprite = "button_red", .label = {.size = 56, .color = {0.08f, 0.09f, 0.16f, 1}, .bold = true}});
   home.skinsScreen = &skinsScreen;
   skinsScreen.SetActive(false);
+  // The cards screen, the same way: the wallet row stays in view for the gems.
+  GameObject& cardsScreen = Panel(canvas, "CardsScreen", FillInsets(0, 0, 190, 0), {0.07f, 0.09f, 0.16f, 1.0f}, "white");
+  GameObject& cardsArea = Node(cardsScreen, "Area", FillInsets(0, 0, 0, 170));
+  home.cards = &PlaceCardsScreen(cardsArea);
+  MakeButton(cardsScreen, "BackBtn", "BACK", Anchored(anchor::Bottom, 420, 130, 0, 25),
+             [self] {
+               PlayUISound("Click");
+               if (auto* h = self.Get()) h->CardsBackBtnClicked();
+             },
+             {.sprite = "button_red", .label = {.size = 56, .color = {0.08f, 0.09f, 0.16f, 1}, .bold = true}});
+  home.cardsScreen = &cardsScreen;
+  cardsScreen.SetActive(false);
   return home;
 }
 

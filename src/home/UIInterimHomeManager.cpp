@@ -1,5 +1,6 @@
 #include "home/UIInterimHomeManager.h"
 
+#include "cards/UICardsManager.h"
 #include "engine/core/Engine.h"
 #include "engine/text/Format.h"
 #include "profile/PlayerCurrencyManager.h"
@@ -19,6 +20,8 @@ void SetText(const engine::Ref<engine::ui::Text>& label, std::string text) {
 
 void UIInterimHomeManager::OnFirstFrame() {
   GetEngine().time().SetTimeScale(1.0f);
+  // The card screen first, then the workshop.
+  if (auto* c = cards.Get()) c->InitializeCardUI();
   if (auto* w = workshop.Get()) w->InitUpgrades();
   if (auto* s = skins.Get()) s->InitializeSkins();
   if (auto* u = ultra.Get()) u->InitContainers();
@@ -47,6 +50,14 @@ void UIInterimHomeManager::SkinsBtnClicked() {
 
 void UIInterimHomeManager::SkinsBackBtnClicked() {
   if (auto* screen = skinsScreen.Get()) screen->SetActive(false);
+}
+
+void UIInterimHomeManager::CardsBtnClicked() {
+  if (auto* screen = cardsScreen.Get()) screen->SetActive(true);
+}
+
+void UIInterimHomeManager::CardsBackBtnClicked() {
+  if (auto* screen = cardsScreen.Get()) screen->SetActive(false);
 }
 
 // Cheap enough every frame, and it follows every wallet change without wiring.

@@ -6,6 +6,7 @@
 class UIMainUpgradeManager;
 class UIUltraUpgradeManager;
 class UIPlayerSkinManager;
+class UICardsManager;
 
 // The home screen until the home hub arrives: the wallet, the run count and the best stage of the
 // selected tier, and the start button.
@@ -22,6 +23,8 @@ class UIInterimHomeManager : public engine::Component {
   engine::Ref<engine::GameObject> ultraScreen;  // opened by the ultra button, closed by its back button
   engine::Ref<UIPlayerSkinManager> skins;
   engine::Ref<engine::GameObject> skinsScreen;  // opened by the skins button, closed by its back button
+  engine::Ref<UICardsManager> cards;
+  engine::Ref<engine::GameObject> cardsScreen;  // opened by the cards button, closed by its back button
 
   // After exactly one finished run: "TutorialScene2", the run not marked. Otherwise "GameplayScene"
   // with the run marked in progress (saved at once, so an interrupted run can be resumed). Either
@@ -34,6 +37,8 @@ class UIInterimHomeManager : public engine::Component {
   void UltraBackBtnClicked();
   void SkinsBtnClicked();
   void SkinsBackBtnClicked();
+  void CardsBtnClicked();
+  void CardsBackBtnClicked();
 
  protected:
   void OnFirstFrame() override;

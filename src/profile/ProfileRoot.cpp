@@ -1,6 +1,7 @@
 #include "profile/ProfileRoot.h"
 
 #include "battle/SOStageData.h"
+#include "cards/PlayerCardsManager.h"
 #include "core/EventWiring.h"
 #include "core/GameEvent.h"
 #include "core/SharedFrameScene.h"
@@ -49,6 +50,13 @@ engine::GameObject& BuildProfileRoot(engine::Scene& scene) {
   auto& skins = root.AddComponent<PlayerSkinManager>(
       PlayerSkinManager::Def{.onRewardReceived = GameEvent::Get(engine, kRewardPopupEvent)});
   player.playerSkinManager = &skins;
+  auto& cards = root.AddComponent<PlayerCardsManager>(PlayerCardsManager::Def{
+      .cardDatabase = engine.assets().Find<SOCardDatabase>(SOCardDatabase::kAssetId),
+      .onCardEquipped = GameEvent::Get(engine, "onCardEquipped"),
+      .onCardUnequipped = GameEvent::Get(engine, "onCardUnequipped"),
+      .onMaxCardsChanged = GameEvent::Get(engine, "onMaxCardsChanged"),
+      .onCardRewarded = GameEvent::Get(engine, "onCardRewarded")});
+  player.playerCardsManager = &cards;
   // After the progress record and the wallet: a run result the last launch left unrecorded.
   root.AddComponent<PlayerFinishedRunRecorder>();
 

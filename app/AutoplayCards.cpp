@@ -1,0 +1,92 @@
+#include "AutoplayCards.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "cards/PlayerCardsManager.h"
+#include "cards/UICardsManager.h"
+#include "profile/PlayerCurrencyManager.h"
+#include "profile/PlayerManager.h"
+
+namespace {
+
+constexpr const char* kCardsButton = "HomeCanvas/CardsBtn";
+constexpr const char* kCardsBack = "HomeCanvas/CardsScreen/BackBtn";
+constexpr const char* kCards = "HomeCanvas/CardsScreen/Area/Cards/";
+constexpr const char* kRewardToastClose = "PersistentUICanvas/RewardToast/Content/Card/CloseBtn";
+constexpr int kMaxPurchases = 100;  // one visit; far more than a visit's gems buy
+
+}  // namespace
+
+bool AutoplayCards::Press(const std::string& path, bool inList) {
+  if (inList)
+    if (const engine::ui::UIResult scrolled = ui_.ScrollTo(path); !scrolled && error_.empty()) error_ = scrolled.error;
+  const engine::ui::UIResult pressed = ui_.Click(path);
+  if (!pressed && error_.empty()) error_ = pressed.error;
+  return static_cast<bool>(pressed);
+}
+
+std::string AutoplayCards::TakeError() {
+  std::string out;
+  out.swap(error_);
+  return out;
+}
+
+AutoplayCardsVisit AutoplayCards::Visit() {
+  AutoplayCardsVisit visit;
+  const PlayerManager* profile = PlayerManager::instance.Get();
+  const PlayerCurrencyManager* wallet = profile ? profile->playerCurrencyManager.Get() : nullptr;
+  PlayerCardsManager* collection = profile ? profile->playerCardsManager.Get() : nullptr;
+  const std::string base(kCards);
+  if (!wallet || !collection || !ui_.IsShown(kCardsButton) || !Press(kCardsButton)) return visit;
+  ui_.WaitFrames(1);
+  if (ui_.IsShown(base + "FreeGems")) {
+    Press(base + "FreeGems/Panel/ClaimBtn");
+    // The gift's toast covers the screen until it is read.
+    ui_.WaitSeconds(0.3f);
+    if (ui_.IsShown(kRewardToastClose)) Press(kRewardToastClose);
+    ui_.WaitSeconds(0.3f);
+  }
+  const int32_t gemsBefore = wallet->gems;
+
+  const UICardsManager* screen = engine_.FindComponent<UICardsManager>(true);
+  for (int i = 0; screen && i < kMaxPurchases; ++i) {
+    if (!wallet->CanAffordGems(screen->cardCost) || !collection->CanDrawCard()) break;
+    const int32_t gems = wallet->gems;
+    if (!Press(base + "Shop/BuyCardBtn") || wallet->gems == gems) break;
+    ++visit.bought;
+    // The reward shows the old copies, then the new ones: watch it through, then close it.
+    ui_.WaitSeconds(0.8f);
+    Press(base + "CardReward/Content/Panel/CloseBtn");
+  }
+
+  // The best owned cards, as many as there are slots.
+  std::vector<std::shared_ptr<PlayerCardData>> owned;
+  for (const auto& [id, record] : collection->allCardData)
+    if (record && record->level >= 1) owned.push_back(record);
+  const auto rankOf = [&](const PlayerCardData& record) {
+    const auto card = collection->cardDatabase ? collection->cardDatabase->GetCardByID(record.cardID) : nullptr;
+    return card ? static_cast<int>(card->cardRank) : -1;
+  };
+  std::stable_sort(owned.begin(), owned.end(), [&](const auto& a, const auto& b) {
+    if (rankOf(*a) != rankOf(*b)) return rankOf(*a) > rankOf(*b);
+    return a->level > b->level;
+  });
+  const size_t slots = static_cast<size_t>(std::max(collection->maxCardSlots, 0));
+  std::set<std::string> best;
+  for (size_t i = 0; i < owned.size() && i < slots; ++i) best.insert(owned[i]->cardID);
+  const auto activate = [&](const std::string& id) {
+    Press(base + "Collection/List/Content/" + id + "/ActivateBtn", true);
+  };
+  for (const auto& [id, record] : collection->allCardData)
+    if (record->isEquipped && !best.count(id)) activate(id);
+  for (const std::string& id : best)
+    if (!collection->GetCardData(id)->isEquipped) activate(id);
+
+  visit.equipped = static_cast<int>(collection->equippedCards.size());
+  visit.gemsSpent = gemsBefore - wallet->gems;
+  Press(kCardsBack);
+  return visit;
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/UIDriver.h"
+
+// What one visit of the cards screen did.
+struct AutoplayCardsVisit {
+  int bought = 0;    // random cards drawn
+  int equipped = 0;  // cards equipped when the visit ended
+  int32_t gemsSpent = 0;
+};
+
+// Autoplay's cards screen visit between runs, through its buttons as a player would: claims the
+// free gems when offered, buys random cards while the gems last, reads each reward to the end,
+// then fills the equip slots with the best cards owned (higher rank, then higher level, then the
+// collection's order), taking off any equipped card that is not among them.
+class AutoplayCards {
+ public:
+  explicit AutoplayCards(engine::Engine& engine) : engine_(engine), ui_(engine) {}
+
+  // From the home screen and back to it.
+  AutoplayCardsVisit Visit();
+  // The first failed press since the last call, for the log ("" when none).
+  std::string TakeError();
+
+ private:
+  bool Press(const std::string& path, bool inList = false);
+
+  engine::Engine& engine_;
+  engine::ui::UIDriver ui_;
+  std::string error_;
+};
