@@ -62,7 +62,10 @@ int Autoplay::Run() {
                  result.stage, result.lateSpeed, result.lateEnemies);
     std::fprintf(out_, "spend run %d stage %d coins earned %d spent %d rubies earned %d spent %d\n", result.run,
                  result.stage, result.coinsEarned, result.coinsSpent, result.rubiesEarned, result.rubiesSpent);
+    std::fprintf(out_, "research run %d started %d finished %d\n", result.run, result.research.started,
+                 result.research.finished);
     if (const std::string error = spending_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
+    if (const std::string error = research_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
     std::fflush(out_);
     if (!result.towerFell) ++failures;
     runs_.push_back(result);
@@ -162,6 +165,7 @@ AutoplayRun Autoplay::PlayRun(int run) {
     LeaveThroughGameOver();
     result.rubiesEarned = ProfileRubies() - rubiesBefore;
     result.rubiesSpent = spending_.SpendInWorkshop();
+    result.research = research_.VisitLab();
   }
 
   Stretch early, late;
@@ -213,6 +217,7 @@ void Autoplay::PrintStage(const AutoplayStage& s) {
 int RunAutoplay(engine::Engine& engine, const AppOptions& options, std::FILE* out) {
   // A fresh profile unless a save folder is named: the player's own save is neither read nor marked.
   if (options.saveDir.empty()) engine.SetSaveStore(engine::SaveStore::InMemory());
+  UseAutoplayClock(engine, !options.saveDir.empty());
   AutoplaySettings settings;
   settings.runs = options.runs;
   if (options.frames) settings.maxFramesPerRun = *options.frames;

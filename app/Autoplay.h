@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "AutoplayResearch.h"
 #include "AutoplaySpending.h"
 #include "engine/core/Engine.h"
 
@@ -20,6 +21,10 @@
 //   run N stage S time T enemies E fallen|frame limit once per run
 //   spend run N stage S coins earned E spent P rubies earned R spent Q
 //                                                      once per run, after its workshop visit
+//   research run N started K finished F               once per run, after its lab visit (K started
+//                                                      in free slots, F levels completed since the
+//                                                      last visit); autoplay's clock moves on
+//                                                      between runs only
 //   speed ...                                          wall-clock figures (the only lines that vary)
 //   wallet rubies R gems G cores C                     once, after the last run
 //   save PATH                                          once: the save file, or "in memory"
@@ -55,6 +60,7 @@ struct AutoplayRun {
   // What the run earned and what autoplay spent: run coins in the run, rubies in the workshop after.
   int coinsEarned = 0, coinsSpent = 0;
   int rubiesEarned = 0, rubiesSpent = 0;
+  AutoplayResearch::Visit research;  // the lab visit after the workshop
 };
 
 class Autoplay {
@@ -88,6 +94,7 @@ class Autoplay {
   engine::Engine& engine_;
   AutoplaySettings settings_;
   AutoplaySpending spending_{engine_};
+  AutoplayResearch research_{engine_};
   std::FILE* out_;
   std::vector<AutoplayRun> runs_;
   // Shared with the spawner's callback, which may outlive this object.

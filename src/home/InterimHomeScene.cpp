@@ -3,7 +3,9 @@
 #include "core/SharedFrameScene.h"
 #include "engine/ui/UIBuild.h"
 #include "home/UIInterimHomeManager.h"
+#include "workshop/LabScene.h"
 #include "workshop/UIMainUpgradeManager.h"
+#include "workshop/UIResearchManager.h"
 #include "workshop/WorkshopScene.h"
 
 UIInterimHomeManager& BuildInterimHomeScene(engine::Scene& scene) {
@@ -40,6 +42,12 @@ UIInterimHomeManager& BuildInterimHomeScene(engine::Scene& scene) {
                if (auto* h = self.Get()) h->WorkshopBtnClicked();
              },
              {.sprite = "button_blue", .label = {.size = 60, .color = {0.08f, 0.09f, 0.16f, 1}, .bold = true}});
+  MakeButton(canvas, "LabBtn", "RESEARCH LAB", Anchored(anchor::Bottom, 560, 120, 0, 18),
+             [self] {
+               PlayUISound("Click");
+               if (auto* h = self.Get()) h->LabBtnClicked();
+             },
+             {.sprite = "button_blue", .label = {.size = 54, .color = {0.08f, 0.09f, 0.16f, 1}, .bold = true}});
 
   // The workshop covers the home screen below the wallet row, which keeps showing the rubies.
   GameObject& workshopScreen = Panel(canvas, "WorkshopScreen", FillInsets(0, 0, 190, 0), {0.07f, 0.09f, 0.16f, 1.0f}, "white");
@@ -53,6 +61,19 @@ UIInterimHomeManager& BuildInterimHomeScene(engine::Scene& scene) {
              {.sprite = "button_red", .label = {.size = 56, .color = {0.08f, 0.09f, 0.16f, 1}, .bold = true}});
   home.workshopScreen = &workshopScreen;
   workshopScreen.SetActive(false);
+
+  // The lab, built after the workshop, which loads the tier flags its entries read.
+  GameObject& labScreen = Panel(canvas, "LabScreen", FillInsets(0, 0, 190, 0), {0.07f, 0.09f, 0.16f, 1.0f}, "white");
+  GameObject& labArea = Node(labScreen, "Area", FillInsets(0, 0, 0, 170));
+  home.lab = &PlaceLab(labArea);
+  MakeButton(labScreen, "BackBtn", "BACK", Anchored(anchor::Bottom, 420, 130, 0, 25),
+             [self] {
+               PlayUISound("Click");
+               if (auto* h = self.Get()) h->LabBackBtnClicked();
+             },
+             {.sprite = "button_red", .label = {.size = 56, .color = {0.08f, 0.09f, 0.16f, 1}, .bold = true}});
+  home.labScreen = &labScreen;
+  labScreen.SetActive(false);
   return home;
 }
 

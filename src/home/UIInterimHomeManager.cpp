@@ -6,6 +6,7 @@
 #include "profile/PlayerManager.h"
 #include "profile/PlayerTrackedStats.h"
 #include "workshop/UIMainUpgradeManager.h"
+#include "workshop/UIResearchManager.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ void SetText(const engine::Ref<engine::ui::Text>& label, std::string text) {
 void UIInterimHomeManager::OnFirstFrame() {
   GetEngine().time().SetTimeScale(1.0f);
   if (auto* w = workshop.Get()) w->InitUpgrades();
+  if (auto* l = lab.Get()) l->InitResearch();
   RefreshTexts();
 }
 
@@ -27,6 +29,14 @@ void UIInterimHomeManager::WorkshopBtnClicked() {
 
 void UIInterimHomeManager::WorkshopBackBtnClicked() {
   if (auto* screen = workshopScreen.Get()) screen->SetActive(false);
+}
+
+void UIInterimHomeManager::LabBtnClicked() {
+  if (auto* screen = labScreen.Get()) screen->SetActive(true);
+}
+
+void UIInterimHomeManager::LabBackBtnClicked() {
+  if (auto* screen = labScreen.Get()) screen->SetActive(false);
 }
 
 // Cheap enough every frame, and it follows every wallet change without wiring.

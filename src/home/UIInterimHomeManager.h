@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 
 class UIMainUpgradeManager;
+class UIResearchManager;
 
 // The home screen until the home hub arrives: the wallet, the run count and the best stage of the
 // selected tier, and the start button.
@@ -16,6 +17,8 @@ class UIInterimHomeManager : public engine::Component {
   engine::Ref<engine::ui::Text> highestStageText;
   engine::Ref<UIMainUpgradeManager> workshop;
   engine::Ref<engine::GameObject> workshopScreen;  // opened by the workshop button, closed by its back button
+  engine::Ref<UIResearchManager> lab;
+  engine::Ref<engine::GameObject> labScreen;  // opened by the lab button, closed by its back button
 
   // After exactly one finished run: "TutorialScene2", the run not marked. Otherwise "GameplayScene"
   // with the run marked in progress (saved at once, so an interrupted run can be resumed). Either
@@ -24,6 +27,8 @@ class UIInterimHomeManager : public engine::Component {
   void RefreshTexts();
   void WorkshopBtnClicked();
   void WorkshopBackBtnClicked();
+  void LabBtnClicked();
+  void LabBackBtnClicked();
 
  protected:
   void OnFirstFrame() override;
