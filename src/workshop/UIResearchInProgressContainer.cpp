@@ -44,6 +44,9 @@ void UIResearchInProgressContainer::SetLocked(int32_t gemsReq) {
   gameObject().SetActive(true);
   gemCost = gemsReq;
   Put(gemCostText, engine::Format("<sprite=1>{0}", gemsReq));
+  // A slot for sale has no content of its own to show through the overlay.
+  Show(unlockedContentContainer, false);
+  Show(inProgressContainer, false);
   Show(lockedOverlay, true);
 }
 
