@@ -44,3 +44,7 @@ void UIChooseResearchWindow::AfterCloseAnim() {
   closing_ = false;
   UIWindow::AfterCloseAnim();
 }
+
+void UIChooseResearchWindow::OnDisable() {
+  if (closing_) AfterCloseAnim();
+}

@@ -29,6 +29,10 @@ class UIChooseResearchWindow : public UIWindow {
   void AfterCloseAnim() override;
   bool IsClosing() const { return closing_; }
 
+ protected:
+  // Hidden mid-close (the lab left), the close animation never ends: finish the close now.
+  void OnDisable() override;
+
  private:
   bool closing_ = false;
 };

@@ -215,7 +215,12 @@ TEST_F(LabTest, ChoosingInTheWindowPaysTheRubyPriceAndStartsTheResearchInThatSlo
   EntryOf("RES-DEF-TOWER-HEALTH").ContainerClicked();
   EXPECT_EQ(Slots().BusyRecord(0), nullptr);
   EXPECT_EQ(Wallet().rubies, left);
-  WaitForWindowToClose();
+  // Leaving the lab mid-close finishes the close: back in the lab the window is shut and answers.
+  ASSERT_TRUE(ui().Click("HomeCanvas/LabScreen/BackBtn"));
+  ASSERT_TRUE(ui().Click("HomeCanvas/LabBtn"));
+  EXPECT_FALSE(WindowOpen());
+  Start(0, "Defense", "RES-DEF-TOWER-HEALTH");
+  EXPECT_NE(Slots().BusyRecord(0), nullptr);
 
   // The next visit builds the lab from the save: the slot is still busy and the entry still running.
   Relaunch(kStart + engine::TimeSpan::FromSeconds(30));
