@@ -102,8 +102,13 @@ void UIResearchInProgressContainer::RushClicked() {
   PlayerResearchManager* lab = PlayerResearchManager::instance.Get();
   PlayerCurrencyManager* wallet = Wallet();
   // The slot may have completed since this panel last looked: rush only what still runs.
-  if (!lab || !wallet || !lab->BusyRecord(containerIndex)) return;
-  lab->RushWithGems(containerIndex, *wallet, gemCostPerSecond);
+  const ResearchData* record = lab ? lab->BusyRecord(containerIndex) : nullptr;
+  if (!wallet || !researchData || !record || record->completionTime != researchData->completionTime) return;
+  // The price shown is the price paid: it is at most a second old, and the price can rise as the
+  // time left falls below a day, so recomputing it at the click could charge more than shown.
+  const int32_t price = rushCost;
+  if (!wallet->CanAffordGems(price)) return;
+  lab->CompleteSlot(containerIndex, [wallet, price] { wallet->OnGemsRewarded(engine::Box(-price)); });
 }
 
 void UIResearchInProgressContainer::RushWithAdClicked() {

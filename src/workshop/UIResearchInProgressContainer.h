@@ -46,8 +46,8 @@ class UIResearchInProgressContainer : public engine::Component {
   void SetProgressStatus();
   // The free slot's button: opens the choice window for this slot.
   void OnClick();
-  // Pays the rush price of the time left now and completes the slot, in one save. Nothing when the
-  // slot has emptied meanwhile or the gems do not reach.
+  // Pays the rush price shown and completes the slot, in one save. Nothing when the slot has
+  // emptied meanwhile or the gems do not reach.
   void RushClicked();
   // The reward offer's button: shows the offer, whose reward calls OnRushAdCompleted.
   void RushWithAdClicked();
