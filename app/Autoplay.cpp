@@ -63,6 +63,8 @@ int Autoplay::Run() {
                  result.stage, result.lateSpeed, result.lateEnemies);
     std::fprintf(out_, "spend run %d stage %d coins earned %d spent %d rubies earned %d spent %d\n", result.run,
                  result.stage, result.coinsEarned, result.coinsSpent, result.rubiesEarned, result.rubiesSpent);
+    std::fprintf(out_, "research run %d started %d finished %d\n", result.run, result.research.started,
+                 result.research.finished);
     if (const std::string error = spending_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
     std::fprintf(out_, "ultra run %d unlocked %d levels %d cores spent %d\n", result.run, result.ultra.unlocked,
                  result.ultra.levels, result.ultra.coresSpent);
@@ -73,6 +75,7 @@ int Autoplay::Run() {
     std::fprintf(out_, "cards run %d bought %d equipped %d gems spent %d\n", result.run, result.cards.bought,
                  result.cards.equipped, result.cards.gemsSpent);
     if (const std::string error = cards_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
+    if (const std::string error = research_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
     std::fflush(out_);
     if (!result.towerFell) ++failures;
     runs_.push_back(result);
@@ -179,6 +182,7 @@ AutoplayRun Autoplay::PlayRun(int run) {
     result.ultra = ultra_.SpendInUltra();
     result.skins = skins_.VisitSkins();
     result.cards = cards_.Visit();
+    result.research = research_.VisitLab();
   }
 
   Stretch early, late;
@@ -230,6 +234,7 @@ void Autoplay::PrintStage(const AutoplayStage& s) {
 int RunAutoplay(engine::Engine& engine, const AppOptions& options, std::FILE* out) {
   // A fresh profile unless a save folder is named: the player's own save is neither read nor marked.
   if (options.saveDir.empty()) engine.SetSaveStore(engine::SaveStore::InMemory());
+  UseAutoplayClock(engine, !options.saveDir.empty());
   AutoplaySettings settings;
   settings.runs = options.runs;
   if (options.frames) settings.maxFramesPerRun = *options.frames;

@@ -9,6 +9,7 @@
 #include "AppOptions.h"
 #include "AutoplaySkins.h"
 #include "AutoplayCards.h"
+#include "AutoplayResearch.h"
 #include "AutoplaySpending.h"
 #include "AutoplayUltra.h"
 #include "engine/core/Engine.h"
@@ -32,6 +33,10 @@
 //   cards run N bought B equipped E gems spent G       once per run, after the cards screen visit that
 //                                                      follows the workshop (gems come only from the
 //                                                      one-time gift after the second run so far)
+//   research run N started K finished F               once per run, after its lab visit (K started
+//                                                      in free slots, F levels completed since the
+//                                                      last visit); autoplay's clock moves on
+//                                                      between runs only
 //   speed ...                                          wall-clock figures (the only lines that vary)
 //   wallet rubies R gems G cores C                     once, after the last run
 //   save PATH                                          once: the save file, or "in memory"
@@ -71,6 +76,7 @@ struct AutoplayRun {
   AutoplayUltra::Visit ultra;
   AutoplaySkins::Visit skins;  // the skins visit after the workshop
   AutoplayCardsVisit cards;  // the cards screen visit after the workshop
+  AutoplayResearch::Visit research;  // the lab visit after the workshop
 };
 
 class Autoplay {
@@ -107,6 +113,7 @@ class Autoplay {
   AutoplayUltra ultra_{engine_};
   AutoplaySkins skins_{engine_};
   AutoplayCards cards_{engine_};
+  AutoplayResearch research_{engine_};
   std::FILE* out_;
   std::vector<AutoplayRun> runs_;
   // Shared with the spawner's callback, which may outlive this object.

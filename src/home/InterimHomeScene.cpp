@@ -9,7 +9,9 @@
 #include "ultra/UltraScreen.h"
 #include "skins/SkinsScene.h"
 #include "skins/UIPlayerSkinManager.h"
+#include "workshop/LabScene.h"
 #include "workshop/UIMainUpgradeManager.h"
+#include "workshop/UIResearchManager.h"
 #include "workshop/WorkshopScene.h"
 
 UIInterimHomeManager& BuildInterimHomeScene(engine::Scene& scene) {
@@ -46,14 +48,20 @@ UIInterimHomeManager& BuildInterimHomeScene(engine::Scene& scene) {
                if (auto* h = self.Get()) h->WorkshopBtnClicked();
              },
              {.sprite = "button_blue", .label = {.size = 60, .color = {0.08f, 0.09f, 0.16f, 1}, .bold = true}});
+  MakeButton(canvas, "LabBtn", "LAB", Anchored(anchor::Bottom, 320, 110, 0, 25),
+             [self] {
+               PlayUISound("Click");
+               if (auto* h = self.Get()) h->LabBtnClicked();
+             },
+             {.sprite = "button_blue", .label = {.size = 54, .color = {0.08f, 0.09f, 0.16f, 1}, .bold = true}});
 
-  MakeButton(canvas, "SkinsBtn", "SKINS", Anchored(anchor::Bottom, 420, 110, 230, 25),
+  MakeButton(canvas, "SkinsBtn", "SKINS", Anchored(anchor::Bottom, 320, 110, 350, 25),
              [self] {
                PlayUISound("Click");
                if (auto* h = self.Get()) h->SkinsBtnClicked();
              },
              {.sprite = "button_yellow", .label = {.size = 52, .color = {0.08f, 0.09f, 0.16f, 1}, .bold = true}});
-  MakeButton(canvas, "CardsBtn", "CARDS", Anchored(anchor::Bottom, 420, 110, -230, 25),
+  MakeButton(canvas, "CardsBtn", "CARDS", Anchored(anchor::Bottom, 320, 110, -350, 25),
              [self] {
                PlayUISound("Click");
                if (auto* h = self.Get()) h->CardsBtnClicked();
@@ -115,6 +123,18 @@ UIInterimHomeManager& BuildInterimHomeScene(engine::Scene& scene) {
              {.sprite = "button_red", .label = {.size = 56, .color = {0.08f, 0.09f, 0.16f, 1}, .bold = true}});
   home.cardsScreen = &cardsScreen;
   cardsScreen.SetActive(false);
+  // The lab, built after the workshop, which loads the tier flags its entries read.
+  GameObject& labScreen = Panel(canvas, "LabScreen", FillInsets(0, 0, 190, 0), {0.07f, 0.09f, 0.16f, 1.0f}, "white");
+  GameObject& labArea = Node(labScreen, "Area", FillInsets(0, 0, 0, 170));
+  home.lab = &PlaceLab(labArea);
+  MakeButton(labScreen, "BackBtn", "BACK", Anchored(anchor::Bottom, 420, 130, 0, 25),
+             [self] {
+               PlayUISound("Click");
+               if (auto* h = self.Get()) h->LabBackBtnClicked();
+             },
+             {.sprite = "button_red", .label = {.size = 56, .color = {0.08f, 0.09f, 0.16f, 1}, .bold = true}});
+  home.labScreen = &labScreen;
+  labScreen.SetActive(false);
   return home;
 }
 

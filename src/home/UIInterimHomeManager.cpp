@@ -9,6 +9,7 @@
 #include "skins/UIPlayerSkinManager.h"
 #include "ultra/UIUltraUpgradeManager.h"
 #include "workshop/UIMainUpgradeManager.h"
+#include "workshop/UIResearchManager.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void UIInterimHomeManager::OnFirstFrame() {
   // The card screen first, then the workshop.
   if (auto* c = cards.Get()) c->InitializeCardUI();
   if (auto* w = workshop.Get()) w->InitUpgrades();
+  if (auto* l = lab.Get()) l->InitResearch();
   if (auto* s = skins.Get()) s->InitializeSkins();
   if (auto* u = ultra.Get()) u->InitContainers();
   RefreshTexts();
@@ -58,6 +60,14 @@ void UIInterimHomeManager::CardsBtnClicked() {
 
 void UIInterimHomeManager::CardsBackBtnClicked() {
   if (auto* screen = cardsScreen.Get()) screen->SetActive(false);
+}
+
+void UIInterimHomeManager::LabBtnClicked() {
+  if (auto* screen = labScreen.Get()) screen->SetActive(true);
+}
+
+void UIInterimHomeManager::LabBackBtnClicked() {
+  if (auto* screen = labScreen.Get()) screen->SetActive(false);
 }
 
 // Cheap enough every frame, and it follows every wallet change without wiring.

@@ -7,6 +7,7 @@ class UIMainUpgradeManager;
 class UIUltraUpgradeManager;
 class UIPlayerSkinManager;
 class UICardsManager;
+class UIResearchManager;
 
 // The home screen until the home hub arrives: the wallet, the run count and the best stage of the
 // selected tier, and the start button.
@@ -25,6 +26,8 @@ class UIInterimHomeManager : public engine::Component {
   engine::Ref<engine::GameObject> skinsScreen;  // opened by the skins button, closed by its back button
   engine::Ref<UICardsManager> cards;
   engine::Ref<engine::GameObject> cardsScreen;  // opened by the cards button, closed by its back button
+  engine::Ref<UIResearchManager> lab;
+  engine::Ref<engine::GameObject> labScreen;  // opened by the lab button, closed by its back button
 
   // After exactly one finished run: "TutorialScene2", the run not marked. Otherwise "GameplayScene"
   // with the run marked in progress (saved at once, so an interrupted run can be resumed). Either
@@ -39,6 +42,8 @@ class UIInterimHomeManager : public engine::Component {
   void SkinsBackBtnClicked();
   void CardsBtnClicked();
   void CardsBackBtnClicked();
+  void LabBtnClicked();
+  void LabBackBtnClicked();
 
  protected:
   void OnFirstFrame() override;

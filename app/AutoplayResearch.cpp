@@ -1,0 +1,117 @@
+#include "AutoplayResearch.h"
+
+#include <array>
+#include <string>
+
+#include "profile/PlayerCurrencyManager.h"
+#include "profile/PlayerManager.h"
+#include "progression/PlayerResearchManager.h"
+#include "progression/SOResearchDatabase.h"
+#include "workshop/UIResearchContainer.h"
+#include "workshop/UIResearchManager.h"
+
+namespace {
+
+constexpr const char* kLabButton = "HomeCanvas/LabBtn";
+constexpr const char* kLabBack = "HomeCanvas/LabScreen/BackBtn";
+constexpr const char* kLab = "HomeCanvas/LabScreen/Area/Lab/";
+constexpr const char* kWindow = "HomeCanvas/LabScreen/Area/Lab/ChooseResearch/Content/Panel/";
+const std::array<const char*, 4> kLists{"Main", "Offense", "Defense", "Utility"};
+constexpr float kScreenTimeout = 5.0f;
+
+}  // namespace
+
+std::shared_ptr<engine::FakeClock> UseAutoplayClock(engine::Engine& engine, bool fromMachineNow) {
+  auto clock = fromMachineNow ? std::make_shared<engine::FakeClock>(engine::SystemClock().Now())
+                              : std::make_shared<engine::FakeClock>(engine::DateTime::FromCivil(2026, 1, 5, 9, 0, 0));
+  engine.SetClock(clock);
+  return clock;
+}
+
+bool AutoplayResearch::Press(const std::string& path, bool inList) {
+  if (inList)
+    if (const engine::ui::UIResult scrolled = ui_.ScrollTo(path); !scrolled && error_.empty()) error_ = scrolled.error;
+  const engine::ui::UIResult pressed = ui_.Click(path);
+  if (!pressed && error_.empty()) error_ = pressed.error;
+  return static_cast<bool>(pressed);
+}
+
+std::string AutoplayResearch::TakeError() {
+  std::string out;
+  out.swap(error_);
+  return out;
+}
+
+int AutoplayResearch::TotalLevels() const {
+  const auto database = SOResearchDatabase::Loaded();
+  int total = 0;
+  if (database)
+    for (const auto* list : database->Lists())
+      for (const auto& research : *list)
+        if (research) total += research->level;
+  return total;
+}
+
+AutoplayResearch::Visit AutoplayResearch::VisitLab() {
+  Visit visit;
+  if (lastLevels_ < 0) lastLevels_ = TotalLevels();
+  if (auto* clock = dynamic_cast<engine::FakeClock*>(&engine_.clock()))
+    clock->Advance(engine::TimeSpan::FromHours(kAwayHours));
+  // The research manager checks its slots once a scaled second.
+  ui_.WaitSeconds(1.1f);
+  const int levels = TotalLevels();
+  visit.finished = levels - lastLevels_;
+  lastLevels_ = levels;
+
+  // Handles: frames pass between the presses.
+  const PlayerManager* profile = PlayerManager::instance.Get();
+  engine::Ref<PlayerCurrencyManager> walletRef;
+  if (profile) walletRef = profile->playerCurrencyManager;
+  const engine::Ref<PlayerResearchManager> slotsRef = PlayerResearchManager::instance;
+  if (!walletRef || !slotsRef || !ui_.IsShown(kLabButton) || !Press(kLabButton)) return visit;
+  ui_.WaitFrames(1);
+  const engine::Ref<UIResearchManager> labRef = engine_.FindComponent<UIResearchManager>(true);
+  const std::shared_ptr<SOResearchDatabase> database = slotsRef->database;
+  auto listName = [database](const std::string& id) {
+    const auto* list = database->ListForID(id);
+    const auto lists = database->Lists();
+    for (size_t l = 0; l < lists.size() && l < kLists.size(); ++l)
+      if (lists[l] == list) return std::string(kLists[l]);
+    return std::string(kLists[0]);
+  };
+  std::string shownList = kLists[0];
+  for (int slot = 0; database && slot < PlayerResearchManager::kSlotCount; ++slot) {
+    const UIResearchManager* lab = labRef.Get();
+    const PlayerCurrencyManager* wallet = walletRef.Get();
+    const PlayerResearchManager* slots = slotsRef.Get();
+    if (!lab || !wallet || !slots || slot >= slots->maxResearchSlots) break;
+    const std::string freeButton = std::string(kLab) + "Slots/Slot" + std::to_string(slot) + "/Free/ChooseBtn";
+    if (slots->BusyRecord(slot) || !ui_.IsShown(freeButton)) continue;
+    // The cheapest shown research not running now; ties go to the earlier list and entry.
+    const UIResearchContainer* best = nullptr;
+    for (const auto& ref : lab->researchContainers) {
+      const UIResearchContainer* entry = ref.Get();
+      if (!entry || !entry->connectedResearch || !entry->gameObject().ActiveSelf()) continue;
+      const auto* button = entry->chooseResearchBtn.Get();
+      if (!button || !button->interactable) continue;
+      const int32_t price = entry->connectedResearch->GetRubyCost();
+      if (price <= wallet->rubies && (!best || price < best->connectedResearch->GetRubyCost())) best = entry;
+    }
+    if (!best) break;
+    const std::string id = best->connectedResearch->researchID;
+    const std::string list = listName(id);
+    if (!Press(freeButton)) break;
+    ui_.WaitUntilShown(std::string(kWindow) + "Tabs", kScreenTimeout);
+    if (list != shownList) {
+      Press(std::string(kWindow) + "Tabs/" + list + "Tab");
+      shownList = list;
+    }
+    const bool pressed = Press(std::string(kWindow) + "Lists/" + list + "/List/Content/" + id + "/ChooseBtn", true);
+    // The window closes with a short animation; the next slot's button is under it until then.
+    ui_.WaitUntil([&] { return !ui_.IsShown(std::string(kWindow) + "Tabs"); }, kScreenTimeout);
+    if (!pressed || !slotsRef || !slotsRef->BusyRecord(slot)) break;
+    ++visit.started;
+  }
+  Press(kLabBack);
+  return visit;
+}
