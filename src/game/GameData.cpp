@@ -8,6 +8,7 @@
 #include "hud/HudModule.h"
 #include "profile/ProfileModule.h"
 #include "progression/ProgressionModule.h"
+#include "rewards/RewardsModule.h"
 #include "ultra/UltraModule.h"
 #include "workshop/WorkshopModule.h"
 
@@ -18,6 +19,7 @@ void RegisterGameModules(engine::Engine& engine) {
   RegisterProgressionModule(engine);
   RegisterUltraModule(engine);
   RegisterCoreModule(engine);
+  RegisterRewardsModule(engine);
   RegisterProfileModule(engine);
   RegisterHudModule(engine);
   RegisterWorkshopModule(engine);

@@ -11,6 +11,7 @@
 #include "profile/PlayerTrackedStats.h"
 #include "progression/PlayerResearchManager.h"
 #include "progression/PlayerUpgradesManager.h"
+#include "rewards/RewardsModule.h"
 
 engine::GameObject& BuildProfileRoot(engine::Scene& scene) {
   engine::GameObject& root = scene.CreateObject("PlayerManager");
@@ -48,6 +49,7 @@ engine::GameObject& BuildProfileRoot(engine::Scene& scene) {
   root.AddComponent<PlayerFinishedRunRecorder>();
 
   // Listeners for responses of the persistent managers go after the managers.
+  WireRewardUnlocks(root, tracked);
 
   root.AddComponent<PlayerSettingsManager>();
   return root;

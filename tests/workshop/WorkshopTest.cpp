@@ -6,6 +6,7 @@
 
 #include "engine/save/MemorySaveBackend.h"
 #include "engine/ui/UIDriver.h"
+#include "home/HomeTestKit.h"
 #include "hud/GameTestStart.h"
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kWorkshop = "HomeCanvas/WorkshopScreen/Area/Workshop/";
+constexpr const char* kWorkshop = "HomeCanvas/Sections/WorkshopScreen/Workshop/";
 
 // Counts the commits of the save and the keys each wrote, over the in-memory rows.
 class CommitLog final : public engine::SaveBackend {
@@ -81,7 +82,8 @@ class WorkshopTest : public ::testing::Test {
     game->engine.LoadSceneNow("LoadScene");
     ASSERT_TRUE(game->StepUntilScene("HomeScene"));
     game->engine.Step();
-    ASSERT_TRUE(driver().Click("HomeCanvas/WorkshopBtn"));
+    PassFirstRunPanels(driver());
+    ASSERT_TRUE(driver().Click("HomeCanvas/TabBar/WorkshopTab"));
   }
   void Relaunch() {
     auto rows = memory->Rows();
