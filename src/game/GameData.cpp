@@ -13,7 +13,7 @@
 #include "workshop/WorkshopModule.h"
 
 void RegisterGameModules(engine::Engine& engine) {
-  // Data loads in this order: stages, upgrades, research, ultra weapons, sounds. A new subsystem adds
+  // Data loads in this order: stages, upgrades, research, ultra weapons, sounds, rewards. A new subsystem adds
   // its line here.
   RegisterBattleModule(engine);
   RegisterProgressionModule(engine);
