@@ -5,6 +5,7 @@
 
 void HomeSections::Add(HomeSectionDef def) {
   if (def.name.empty()) throw std::logic_error("home section without a name");
+  if (def.name == "Home") throw std::logic_error("home section 'Home' is the hub's own tab");
   if (!def.place) throw std::logic_error("home section '" + def.name + "' has no place function");
   for (const HomeSectionDef& s : sections_)
     if (s.name == def.name) throw std::logic_error("home section '" + def.name + "' registered twice");

@@ -46,7 +46,7 @@ class HomeSections : public engine::EngineSystem {
 
   engine::FrameSlot Slot() const override { return engine::FrameSlot::None; }  // holds state, ticks nothing
 
-  // Throws std::logic_error for an empty or repeated name or a missing place function.
+  // Throws std::logic_error for an empty, repeated or "Home" name or a missing place function.
   void Add(HomeSectionDef def);
   // In start (and tab) order.
   const std::vector<HomeSectionDef>& All() const { return sections_; }

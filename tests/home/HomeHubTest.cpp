@@ -109,6 +109,7 @@ TEST(HomeHubTest, SectionRegistryRefusesNamelessRepeatedAndPlacelessSections) {
   sections.Add({.name = "Lab", .place = place});
   EXPECT_THROW(sections.Add({.name = "Lab", .place = place}), std::logic_error);
   EXPECT_THROW(sections.Add({.name = "", .place = place}), std::logic_error);
+  EXPECT_THROW(sections.Add({.name = "Home", .place = place}), std::logic_error);
   EXPECT_THROW(sections.Add({.name = "Cards"}), std::logic_error);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/save/MemorySaveBackend.h"
 #include "home/HomeFixture.h"
 #include "home/UIMidRunPopup.h"
+#include "profile/CommitLog.h"
 #include "profile/PlayerCurrencyManager.h"
 #include "progression/UpgradeGameplayData.h"
 
@@ -75,9 +77,18 @@ TEST(MidRunPopupTest, MissingKeysShowTheDefaultsAndNoRunShowsNoPopup) {
 }
 
 TEST(MidRunPopupTest, AbandoningPaysTheWholeSavedRubiesAndClearsTheRunInOneBatch) {
-  HomeFixture home(SavedRun(4, "812.4", "57.5"));
+  engine::MemorySaveBackend rows;
+  rows.Rows() = SavedRun(4, "812.4", "57.5");
+  auto logged = std::make_unique<CommitLog>(rows);
+  CommitLog& commits = *logged;
+  HomeFixture home;
+  home.start.engine.SetSaveStore(std::make_unique<engine::SaveStore>(std::move(logged)));
   home.OpenHome();
+  commits.commits.clear();
   ASSERT_TRUE(home.ui.Click(Popup("LoadsBtns/AbandonBtn")));
+  ASSERT_EQ(commits.commits.size(), 1u) << "paid and cleared in one commit";
+  for (const char* key : {"player-rubies", "is-mid-run", "mid-run-rubies", "num-times-loaded"})
+    EXPECT_NE(std::find(commits.commits[0].begin(), commits.commits[0].end(), key), commits.commits[0].end()) << key;
   EXPECT_FALSE(home.ui.IsShown("HomeCanvas/MidRunPopup"));
   EXPECT_EQ(PlayerManager::instance->playerCurrencyManager->rubies, 157);
   engine::SaveStore& save = home.Save();
