@@ -157,10 +157,10 @@ UIStageScreenManager& PlaceStagePanel(GameObject& parent, const RectDef& rect) {
 UIMidRunPopup& PlaceMidRunPopup(GameObject& parent) {
   GameObject& root = Node(parent, "MidRunPopup", Fill());
   Panel(root, "Shade", Fill(), {0, 0, 0, 0.7f}, "white");
-  GameObject& panel = Panel(root, "Panel", Centered(900, 1000), Color::White(), "panel");
+  GameObject& panel = Panel(root, "Panel", Centered(900, 940), Color::White(), "panel");
   auto& popup = root.AddComponent<UIMidRunPopup>();
   Label(panel, "Title", "RUN IN PROGRESS", TopStrip(100, 50), {.size = 58, .color = kGold, .bold = true});
-  Label(panel, "Text", "Your last run was interrupted before the tower fell.", TopStrip(120, 160),
+  Label(panel, "Text", "Your last run was interrupted.", TopStrip(120, 160),
         {.size = 38, .color = kMuted});
   const char* names[] = {"Tier", "Stage", "Coins", "Rubies"};
   const char* titles[] = {"TIER", "STAGE", "COINS", "RUBIES"};
