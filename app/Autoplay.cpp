@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "AutoplayHome.h"
 #include "battle/CharacterDefense.h"
 #include "battle/CharacterInventory.h"
 #include "battle/EnemySpawner.h"
@@ -207,8 +208,16 @@ AutoplayRun Autoplay::PlayRun(int run) {
 void Autoplay::StartRunFromHome() {
   engine::ui::UIDriver ui(engine_);
   auto inRun = [] { return static_cast<bool>(GameplayManager::instance); };
-  ui.WaitUntil([&] { return inRun() || ui.IsShown(kHomeStartButton); }, kScreenTimeout);
+  ui.WaitUntil([&] { return inRun() || ui.IsShown(autoplay_home::kHomeTab); }, kScreenTimeout);
   if (!inRun()) {
+    // A run interrupted earlier is continued from its popup instead of started afresh.
+    std::string error;
+    if (autoplay_home::AnswerHomePopups(ui, error)) {
+      ui.WaitUntil(inRun, kScreenTimeout);
+      return;
+    }
+    if (!ui.IsShown(kHomeStartButton)) autoplay_home::OpenHomeTab(ui, "Home", error);
+    if (!error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
     const engine::ui::UIResult pressed = ui.Click(kHomeStartButton);
     if (!pressed) std::fprintf(out_, "autoplay: %s\n", pressed.error.c_str());
     ui.WaitUntil(inRun, kScreenTimeout);
@@ -223,7 +232,7 @@ void Autoplay::LeaveThroughGameOver() {
     std::fprintf(out_, "autoplay: %s\n", pressed.error.c_str());
     return;
   }
-  ui.WaitUntilShown(kHomeStartButton, kScreenTimeout);
+  ui.WaitUntilShown(autoplay_home::kHomeTab, kScreenTimeout);
 }
 
 void Autoplay::PrintStage(const AutoplayStage& s) {

@@ -102,7 +102,7 @@ class Autoplay {
   // Counts the deaths of the current battle's enemies into fallen_ (subscribes once per spawner).
   void WatchSpawner();
 
-  static constexpr const char* kHomeStartButton = "HomeCanvas/StartBtn";
+  static constexpr const char* kHomeStartButton = "HomeCanvas/Sections/HomeScreen/StartBtn";
   static constexpr const char* kGameOverHomeButton = "GameOverCanvas/GameOver/Panel/HomeBtn";
   static constexpr float kScreenTimeout = 10.0f;  // real seconds of frames for a screen to come
   static constexpr int kFramesPerPurchase = 60;   // at most one in-run purchase a second

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "AutoplayHome.h"
 #include "cards/PlayerCardsManager.h"
 #include "cards/UICardsManager.h"
 #include "profile/PlayerCurrencyManager.h"
@@ -12,9 +13,9 @@
 
 namespace {
 
-constexpr const char* kCardsButton = "HomeCanvas/CardsBtn";
-constexpr const char* kCardsBack = "HomeCanvas/CardsScreen/BackBtn";
-constexpr const char* kCards = "HomeCanvas/CardsScreen/Area/Cards/";
+constexpr const char* kCardsButton = "HomeCanvas/TabBar/CardsTab";
+constexpr const char* kCardsBack = "HomeCanvas/TabBar/HomeTab";
+constexpr const char* kCards = "HomeCanvas/Sections/CardsScreen/Cards/";
 constexpr const char* kRewardToastClose = "PersistentUICanvas/RewardToast/Content/Card/CloseBtn";
 constexpr int kMaxPurchases = 100;  // one visit; far more than a visit's gems buy
 
@@ -40,7 +41,7 @@ AutoplayCardsVisit AutoplayCards::Visit() {
   const PlayerCurrencyManager* wallet = profile ? profile->playerCurrencyManager.Get() : nullptr;
   PlayerCardsManager* collection = profile ? profile->playerCardsManager.Get() : nullptr;
   const std::string base(kCards);
-  if (!wallet || !collection || !ui_.IsShown(kCardsButton) || !Press(kCardsButton)) return visit;
+  if (!wallet || !collection || !autoplay_home::IsTabOpen(ui_, kCardsButton) || !Press(kCardsButton)) return visit;
   ui_.WaitFrames(1);
   if (ui_.IsShown(base + "FreeGems")) {
     Press(base + "FreeGems/Panel/ClaimBtn");

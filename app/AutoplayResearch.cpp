@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "AutoplayHome.h"
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
 #include "progression/PlayerResearchManager.h"
@@ -12,10 +13,10 @@
 
 namespace {
 
-constexpr const char* kLabButton = "HomeCanvas/LabBtn";
-constexpr const char* kLabBack = "HomeCanvas/LabScreen/BackBtn";
-constexpr const char* kLab = "HomeCanvas/LabScreen/Area/Lab/";
-constexpr const char* kWindow = "HomeCanvas/LabScreen/Area/Lab/ChooseResearch/Content/Panel/";
+constexpr const char* kLabButton = "HomeCanvas/TabBar/LabTab";
+constexpr const char* kLabBack = "HomeCanvas/TabBar/HomeTab";
+constexpr const char* kLab = "HomeCanvas/Sections/LabScreen/Lab/";
+constexpr const char* kWindow = "HomeCanvas/Sections/LabScreen/Lab/ChooseResearch/Content/Panel/";
 const std::array<const char*, 4> kLists{"Main", "Offense", "Defense", "Utility"};
 constexpr float kScreenTimeout = 5.0f;
 
@@ -68,7 +69,7 @@ AutoplayResearch::Visit AutoplayResearch::VisitLab() {
   engine::Ref<PlayerCurrencyManager> walletRef;
   if (profile) walletRef = profile->playerCurrencyManager;
   const engine::Ref<PlayerResearchManager> slotsRef = PlayerResearchManager::instance;
-  if (!walletRef || !slotsRef || !ui_.IsShown(kLabButton) || !Press(kLabButton)) return visit;
+  if (!walletRef || !slotsRef || !autoplay_home::IsTabOpen(ui_, kLabButton) || !Press(kLabButton)) return visit;
   ui_.WaitFrames(1);
   const engine::Ref<UIResearchManager> labRef = engine_.FindComponent<UIResearchManager>(true);
   const std::shared_ptr<SOResearchDatabase> database = slotsRef->database;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "AutoplayHome.h"
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
 #include "skins/PlayerSkinManager.h"
@@ -10,11 +11,11 @@
 
 namespace {
 
-constexpr const char* kSkinsButton = "HomeCanvas/SkinsBtn";
-constexpr const char* kSkinsBack = "HomeCanvas/SkinsScreen/BackBtn";
-constexpr const char* kLines = "HomeCanvas/SkinsScreen/Area/Skins/List/Content/";
-constexpr const char* kConfirm = "HomeCanvas/SkinsScreen/Area/Skins/Purchase/Content/Panel/ConfirmBtn";
-constexpr const char* kEquip = "HomeCanvas/SkinsScreen/Area/Skins/SkinInfo/Content/Panel/EquipBtn";
+constexpr const char* kSkinsButton = "HomeCanvas/TabBar/SkinsTab";
+constexpr const char* kSkinsBack = "HomeCanvas/TabBar/HomeTab";
+constexpr const char* kLines = "HomeCanvas/Sections/SkinsScreen/Skins/List/Content/";
+constexpr const char* kConfirm = "HomeCanvas/Sections/SkinsScreen/Skins/Purchase/Content/Panel/ConfirmBtn";
+constexpr const char* kEquip = "HomeCanvas/Sections/SkinsScreen/Skins/SkinInfo/Content/Panel/EquipBtn";
 constexpr const char* kRewardClose = "PersistentUICanvas/RewardToast/Content/Card/CloseBtn";
 constexpr float kWindowSeconds = 0.4f;  // a window's open or close animation, with room to spare
 constexpr int kMaxPurchases = 12;       // every variant of the data, and more
@@ -63,7 +64,7 @@ AutoplaySkins::Visit AutoplaySkins::VisitSkins() {
   };
   // Nothing on sale is affordable: the screen is not worth a visit.
   const int32_t cheapest = UIPlayerSkinManager::GetSkinUnlockCost(0);
-  if (wallet->gems < cheapest || !ui_.IsShown(kSkinsButton) || !Press(kSkinsButton)) {
+  if (wallet->gems < cheapest || !autoplay_home::IsTabOpen(ui_, kSkinsButton) || !Press(kSkinsButton)) {
     summary();
     return visit;
   }

@@ -1,5 +1,7 @@
 #include "AutoplaySpending.h"
 
+#include "AutoplayHome.h"
+
 #include <array>
 #include <limits>
 #include <vector>
@@ -14,9 +16,7 @@ namespace {
 
 constexpr const char* kRunTabs = "RunCanvas/RunScreen/TabBar/";
 constexpr const char* kRunPanels = "RunCanvas/RunScreen/Panels/";
-constexpr const char* kWorkshopButton = "HomeCanvas/WorkshopBtn";
-constexpr const char* kWorkshopBack = "HomeCanvas/WorkshopScreen/BackBtn";
-constexpr const char* kWorkshop = "HomeCanvas/WorkshopScreen/Area/Workshop/";
+constexpr const char* kWorkshop = "HomeCanvas/Sections/WorkshopScreen/Workshop/";
 constexpr int kMaxWorkshopPurchases = 200;  // one visit; far more than a visit's rubies buy
 
 const std::array<const char*, 3> kCategories{"Offense", "Defense", "Utility"};
@@ -73,8 +73,8 @@ int32_t AutoplaySpending::BuyRunLevel() {
 int32_t AutoplaySpending::SpendInWorkshop() {
   PlayerManager* profile = PlayerManager::instance.Get();
   const PlayerCurrencyManager* wallet = profile ? profile->playerCurrencyManager.Get() : nullptr;
-  if (!wallet || !ui_.IsShown(kWorkshopButton) || !Press(kWorkshopButton)) return 0;
-  ui_.WaitFrames(1);
+  if (!wallet || autoplay_home::AnswerHomePopups(ui_, error_)) return 0;
+  if (!autoplay_home::OpenHomeTab(ui_, "Workshop", error_)) return 0;
   const int32_t before = wallet->rubies;
   if (ui_.IsShown(std::string(kWorkshop) + "FreeRubies")) Press(std::string(kWorkshop) + "FreeRubies/Panel/ClaimBtn");
   const int32_t gift = wallet->rubies - before;
@@ -126,6 +126,6 @@ int32_t AutoplaySpending::SpendInWorkshop() {
       ui_.WaitSeconds(0.3f);
     }
   }
-  Press(kWorkshopBack);
+  autoplay_home::OpenHomeTab(ui_, "Home", error_);
   return before + gift - wallet->rubies;
 }

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "AutoplayHome.h"
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
 #include "ultra/UIChooseUltraUpgradeWindow.h"
@@ -11,9 +12,9 @@
 
 namespace {
 
-constexpr const char* kUltraButton = "HomeCanvas/UltraBtn";
-constexpr const char* kUltraBack = "HomeCanvas/UltraScreen/BackBtn";
-constexpr const char* kUltra = "HomeCanvas/UltraScreen/Area/UltraWeapons/";
+constexpr const char* kUltraButton = "HomeCanvas/TabBar/UltraTab";
+constexpr const char* kUltraBack = "HomeCanvas/TabBar/HomeTab";
+constexpr const char* kUltra = "HomeCanvas/Sections/UltraScreen/UltraWeapons/";
 constexpr int kMaxPurchases = 500;  // one visit; far more than a visit's cores buy
 constexpr float kWindowTime = 0.4f;  // real seconds for the window's open or close
 
@@ -93,7 +94,7 @@ AutoplayUltra::Visit AutoplayUltra::SpendInUltra() {
   Visit visit;
   const UIUltraUpgradeManager* screen = engine_.FindComponent<UIUltraUpgradeManager>(true);
   const int32_t before = Cores();
-  if (!screen || !AnythingAffordable(*screen, before) || !ui_.IsShown(kUltraButton) || !Press(kUltraButton))
+  if (!screen || !AnythingAffordable(*screen, before) || !autoplay_home::IsTabOpen(ui_, kUltraButton) || !Press(kUltraButton))
     return visit;
   ui_.WaitFrames(1);
   // A new weapon first: it joins every run, where a level only adds to one.

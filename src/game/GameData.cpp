@@ -9,19 +9,21 @@
 #include "hud/HudModule.h"
 #include "profile/ProfileModule.h"
 #include "progression/ProgressionModule.h"
+#include "rewards/RewardsModule.h"
 #include "skins/SkinsModule.h"
 #include "ultra/UltraModule.h"
 #include "workshop/WorkshopModule.h"
 
 void RegisterGameModules(engine::Engine& engine) {
-  // Data loads in this order: stages, upgrades, research, ultra weapons, cards, sounds. A new subsystem adds
-  // its line here.
+  // Data loads in this order: stages, upgrades, research, ultra weapons, skins, cards, sounds, rewards. A
+  // new subsystem adds its line here.
   RegisterBattleModule(engine);
   RegisterProgressionModule(engine);
   RegisterUltraModule(engine);
   RegisterSkinsModule(engine);
   RegisterCardsModule(engine);
   RegisterCoreModule(engine);
+  RegisterRewardsModule(engine);
   RegisterProfileModule(engine);
   RegisterHudModule(engine);
   RegisterWorkshopModule(engine);

@@ -1,5 +1,5 @@
 #include "home/HomeModule.h"
 
-#include "home/InterimHomeScene.h"
+#include "home/HomeScene.h"
 
-void RegisterHomeModule(engine::Engine& engine) { RegisterInterimHomeScene(engine); }
+void RegisterHomeModule(engine::Engine& engine) { RegisterHomeScene(engine); }

@@ -13,6 +13,7 @@
 #include "profile/PlayerTrackedStats.h"
 #include "progression/PlayerResearchManager.h"
 #include "progression/PlayerUpgradesManager.h"
+#include "rewards/RewardsModule.h"
 #include "skins/PlayerSkinManager.h"
 
 engine::GameObject& BuildProfileRoot(engine::Scene& scene) {
@@ -63,6 +64,7 @@ engine::GameObject& BuildProfileRoot(engine::Scene& scene) {
   // Listeners for responses of the persistent managers go after the managers.
   Wire(root, "onSkinUnlock", &skins, &PlayerSkinManager::UnlockSkin);
   Wire(root, "onSkinSetEquip", &skins, &PlayerSkinManager::EquipSkin);
+  WireRewardUnlocks(root, tracked);
 
   root.AddComponent<PlayerSettingsManager>();
   return root;

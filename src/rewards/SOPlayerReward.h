@@ -5,7 +5,8 @@
 #include "engine/data/AssetRegistry.h"
 
 // A reward asset: every granting feature holds its prizes as these and lets the asset decide what
-// granting does. Shared, read-only data: granting never changes the asset.
+// granting does. Shared, read-only data: granting never changes the asset. Its `id` (from
+// data/rewards.json) is stable, so a list of rewards to grant later is saved as their ids.
 class SOPlayerReward : public engine::Asset {
  public:
   std::string rewardSprite;  // sprite id

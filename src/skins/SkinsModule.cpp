@@ -2,7 +2,23 @@
 
 #include "core/GameEvent.h"
 #include "engine/data/DataLoaders.h"
+#include "home/HomeSections.h"
+#include "home/UIMainManager.h"
 #include "skins/SkinDataLoader.h"
+#include "skins/SkinsScene.h"
+#include "skins/UIPlayerSkinManager.h"
+
+namespace {
+
+HomeSectionStart PlaceSkinsSection(engine::GameObject& screen, UIMainManager& hub) {
+  UIPlayerSkinManager& screenManager = PlaceSkins(screen);
+  hub.playerSkinManager = &screenManager;
+  return [ref = engine::Ref<UIPlayerSkinManager>(&screenManager)] {
+    if (UIPlayerSkinManager* m = ref.Get()) m->InitializeSkins();
+  };
+}
+
+}  // namespace
 
 void RegisterSkinsModule(engine::Engine& engine) {
   // SkinInfo payloads: a variant to own (a purchase or a reward) and a variant to equip.
@@ -10,4 +26,7 @@ void RegisterSkinsModule(engine::Engine& engine) {
   engine::DataLoaders::Of(engine).Add({.kind = "skins", .load = [](engine::AssetRegistry& assets, const std::string& dir) {
                                          LoadSkinData(assets, dir);
                                        }});
+  // Opens at stage 25 of the first tier.
+  HomeSections::Of(engine).Add({.name = "Skins", .label = "SKINS", .icon = "minion", .order = HomeSections::kSkinsOrder,
+                                .reqTier = 1, .reqStage = 25, .place = PlaceSkinsSection});
 }

@@ -1,5 +1,5 @@
 #pragma once
 #include "engine/core/Engine.h"
 
-// The workshop's events. Called by the composition root.
+// The workshop's events and its home section. Called by the composition root.
 void RegisterWorkshopModule(engine::Engine& engine);

@@ -20,6 +20,8 @@ namespace {
 TEST(AutoplayResearchTest, FreeSlotsGetTheCheapestAffordableResearchAndTheNextVisitCollectsIt) {
   engine::Engine engine(engine::EngineDef{1.0f / 60.0f, 77u, 4});
   engine.save().Save("total-runs", 2);
+  engine.save().Save("highest-stage-reached", std::vector<int>{40, 0, 0, 0, 0});
+  engine.save().Save("has-claimed-free-gems", true);
   engine.save().Save("max-research-slots", 2);
   RegisterGameModules(engine);
   LoadGameData(engine);
@@ -27,7 +29,7 @@ TEST(AutoplayResearchTest, FreeSlotsGetTheCheapestAffordableResearchAndTheNextVi
   const engine::DateTime start = clock->Now();
   engine.LoadSceneNow("LoadScene");
   engine::ui::UIDriver ui(engine);
-  ASSERT_TRUE(ui.WaitUntilShown("HomeCanvas/LabBtn", 5));
+  ASSERT_TRUE(ui.WaitUntilShown("HomeCanvas/TabBar/LabTab", 5));
 
   const auto database = engine.assets().Find<SOResearchDatabase>(SOResearchDatabase::kAssetId);
   // The cheapest research of all and the next cheapest after it (ties: the earlier list).
@@ -57,7 +59,7 @@ TEST(AutoplayResearchTest, FreeSlotsGetTheCheapestAffordableResearchAndTheNextVi
   EXPECT_EQ(lab.BusyRecord(0)->research, cheapest);
   EXPECT_EQ(lab.BusyRecord(1), nullptr);
   EXPECT_EQ(wallet.rubies, second->GetRubyCost() - 1);
-  EXPECT_TRUE(ui.IsShown("HomeCanvas/StartBtn")) << "back on the home screen";
+  EXPECT_TRUE(ui.IsShown("HomeCanvas/Sections/HomeScreen/StartBtn")) << "back on the home screen";
   ASSERT_LT(cheapest->GetSecondsReq(), AutoplayResearch::kAwayHours * 3600);
 
   // Hours later: the research completed; the rubies now reach the second.

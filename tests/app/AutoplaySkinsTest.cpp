@@ -18,6 +18,7 @@ namespace {
 TEST(AutoplaySkinsTest, GemsBuyTheCheapestVariantsOnSaleAndTheLastOneBoughtIsEquipped) {
   engine::Engine engine(engine::EngineDef{1.0f / 60.0f, 20260314u, 4});
   engine.save().Save("total-runs", 2);
+  engine.save().Save("highest-stage-reached", std::vector<int>{40, 0, 0, 0, 0});
   engine.save().Save("player-gems", 1000);
   RegisterGameModules(engine);
   LoadGameData(engine);

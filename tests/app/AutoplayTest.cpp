@@ -12,6 +12,7 @@
 #include "Autoplay.h"
 #include "GameApp.h"
 #include "game/GameData.h"
+#include "battle/GameplayManager.h"
 #include "engine/core/Engine.h"
 #include "engine/save/SaveStore.h"
 #include "profile/PlayerCurrencyManager.h"
@@ -131,6 +132,37 @@ TEST(AutoplayTest, OneSeedPlaysTheSameRunsTwice) {
   for (const std::string& line : results[0]) runLines += line.rfind("run ", 0) == 0 ? 1 : 0;
   EXPECT_EQ(runLines, 2u);
   EXPECT_EQ(results[0], results[1]);
+}
+
+}  // namespace
+
+namespace {
+
+// A run the last launch left in the middle is continued from the home hub's popup, not lost to a
+// fresh start; the first-run panels of a second finished run are read through on the way.
+TEST(AutoplayTest, AnInterruptedRunIsContinuedFromTheResumePopup) {
+  engine::Engine engine(engine::EngineDef{1.0f / 60.0f, 20260314u, 4});
+  engine.save().Save("total-runs", 2);
+  engine.save().Save("is-mid-run", true);
+  engine.save().Save("mid-run-stage-num", 12);
+  engine.save().Save("mid-run-coins", 345.0f);
+  RegisterGameModules(engine);
+  LoadGameData(engine);
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  Autoplay autoplay(engine, AutoplaySettings{}, out);
+  int firstStage = 0;
+  autoplay.onStage = [&](const AutoplayStage&) {
+    if (firstStage == 0) firstStage = GameplayManager::instance->stageNum();
+  };
+  EXPECT_EQ(autoplay.Run(), 0);
+  EXPECT_EQ(firstStage, 12);
+  ASSERT_EQ(autoplay.Runs().size(), 1u);
+  EXPECT_GE(autoplay.Runs()[0].stage, 12);
+  const std::string text = ReadAll(out);
+  EXPECT_TRUE(LinesStartingWith(text, {"autoplay:"}).empty()) << text;
+  EXPECT_EQ(engine.save().Load("total-runs", 0), 3);
+  std::fclose(out);
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ struct Outcome {
 // One visit from the home screen of a player holding `cores`, over the shipped weapons.
 Outcome VisitWith(int32_t cores) {
   GameTestStart game({{"total-runs", {"int", "2"}},
+                      {"highest-stage-reached", {"list<int>", "[40,0,0,0,0]"}},
+                      {"has-claimed-free-gems", {"bool", "true"}},
                       {"player-seed", {"int", "777777"}},
                       {"player-cores", {"int", std::to_string(cores)}}});
   game.engine.LoadSceneNow("LoadScene");
@@ -49,7 +51,7 @@ Outcome VisitWith(int32_t cores) {
       EXPECT_GT(record->GetCoreCost(i), wallet.cores) << id << " stat " << i;
     }
   EXPECT_EQ(levels, out.visit.levels);
-  EXPECT_FALSE(engine::ui::UIDriver(game.engine).IsShown("HomeCanvas/UltraScreen")) << "back at home";
+  EXPECT_FALSE(engine::ui::UIDriver(game.engine).IsShown("HomeCanvas/Sections/UltraScreen")) << "back at home";
   for (const auto& [key, row] : static_cast<engine::MemorySaveBackend&>(game.engine.save().Backend()).Rows())
     if (key.find("ULTRA") != std::string::npos || key == "unlocked-ultra-weapons") out.ultraRows[key] = row.value;
   return out;

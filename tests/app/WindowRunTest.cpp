@@ -22,11 +22,12 @@
 #include "engine/window/Letterbox.h"
 #include "engine/window/Offscreen.h"
 #include "engine/window/WindowApp.h"
+#include "home/HomeTestKit.h"
 #include "hud/GameTestStart.h"
 
 namespace {
 
-constexpr const char* kHomeStartButton = "HomeCanvas/StartBtn";
+constexpr const char* kHomeStartButton = "HomeCanvas/Sections/HomeScreen/StartBtn";
 
 std::string OutPath(const std::string& file) {
   const char* dir = std::getenv("STAGEFRONT_SCREENSHOT_DIR");
@@ -68,6 +69,7 @@ std::vector<std::string> PlayARun(bool inWindow, long long frames) {
   engine::ui::UIDriver ui(engine);
   engine.LoadSceneNow("LoadScene");
   EXPECT_TRUE(ui.WaitUntilShown(kHomeStartButton, 10));
+  PassFirstRunPanels(ui);
   EXPECT_TRUE(ui.Click(kHomeStartButton));
   EXPECT_TRUE(ui.WaitUntil([] { return static_cast<bool>(GameplayManager::instance); }, 10));
   std::vector<std::string> lines;
@@ -121,6 +123,7 @@ TEST(WindowRunTest, LandscapeHomeScreenIsLetterboxed) {
   engine::ui::UIDriver ui(engine);
   engine.LoadSceneNow("LoadScene");
   ASSERT_TRUE(ui.WaitUntilShown(kHomeStartButton, 10));
+  PassFirstRunPanels(ui);
   engine.StepFrames(60);  // opening animations are over
 
   engine::window::OffscreenRenderer offscreen({1280, 720, 0.75f});

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr const char* kCards = "HomeCanvas/CardsScreen/Area/Cards/";
+constexpr const char* kCards = "HomeCanvas/Sections/CardsScreen/Cards/";
 
 // The in-memory rows, with the keys of each commit (a batch is one commit).
 class CommitLog final : public engine::SaveBackend {
@@ -80,7 +80,12 @@ class CardsFlowTest : public ::testing::Test {
     engine().LoadSceneNow("LoadScene");
     ASSERT_TRUE(game->StepUntilScene("HomeScene"));
     engine().Step();
-    ASSERT_TRUE(ui().Click("HomeCanvas/CardsBtn"));
+    // After the second run a first-run panel points at the gift: read it through.
+    for (int step = 0; step < 4 && ui().IsShown("HomeCanvas/CardsTutorial"); ++step) {
+      ASSERT_TRUE(ui().Click("HomeCanvas/CardsTutorial/Panel/NextBtn"));
+      engine().Step();
+    }
+    ASSERT_TRUE(ui().Click("HomeCanvas/TabBar/CardsTab"));
   }
   engine::Engine& engine() { return game->engine; }
   engine::ui::UIDriver& ui() {
@@ -319,8 +324,8 @@ TEST_F(CardsFlowTest, ABoughtAndEquippedCardActsInTheNextRun) {
   ASSERT_TRUE(Click("CardReward/Content/Panel/CloseBtn"));
   ASSERT_TRUE(Click("Collection/List/Content/CARD003/ActivateBtn"));
   ASSERT_TRUE(Record("CARD003").isEquipped);
-  ASSERT_TRUE(ui().Click("HomeCanvas/CardsScreen/BackBtn"));
-  ASSERT_TRUE(ui().Click("HomeCanvas/StartBtn"));
+  ASSERT_TRUE(ui().Click("HomeCanvas/TabBar/HomeTab"));
+  ASSERT_TRUE(ui().Click("HomeCanvas/Sections/HomeScreen/StartBtn"));
   ASSERT_TRUE(game->StepUntilScene("GameplayScene"));
   CharacterStats* stats = CharacterStats::instance.Get();
   ASSERT_NE(stats, nullptr);
@@ -347,8 +352,8 @@ TEST_F(CardsFlowTest, RunStartAppliesTowerCardsAndSkipsCardsNotOwned) {
   rows["CARD001-card-data-is-equipped"] = {"bool", "true"};  // level 0
   Launch(rows);
   ASSERT_EQ(Collection().equippedCards.size(), 3u);
-  ASSERT_TRUE(ui().Click("HomeCanvas/CardsScreen/BackBtn"));
-  ASSERT_TRUE(ui().Click("HomeCanvas/StartBtn"));
+  ASSERT_TRUE(ui().Click("HomeCanvas/TabBar/HomeTab"));
+  ASSERT_TRUE(ui().Click("HomeCanvas/Sections/HomeScreen/StartBtn"));
   ASSERT_TRUE(game->StepUntilScene("GameplayScene"));
   engine().Step();
   const CharacterDefense& tower = *CharacterDefense::instance.Get();

@@ -16,6 +16,7 @@
 #include "profile/PlayerTrackedStats.h"
 #ifdef STAGEFRONT_HAS_WINDOW
 #include "engine/window/Offscreen.h"
+#include "home/HomeTestKit.h"
 #endif
 
 namespace {
@@ -63,11 +64,12 @@ TEST(RunFlowEndToEndTest, FromTheHomeStartButtonThroughTheTowersFallBackHomeWith
   EXPECT_EQ(ui.Text("LoadCanvas/Percent"), "22.5%");
   shots.Take("run_flow_loading.png");
 
-  ASSERT_TRUE(ui.WaitUntilShown("HomeCanvas/StartBtn", 5)) << "a returning player lands at home";
-  EXPECT_EQ(ui.Text("HomeCanvas/TopRow/Rubies"), "<sprite=2> 250");
-  EXPECT_EQ(ui.Text("HomeCanvas/TotalRuns"), "Runs finished: 2");
+  ASSERT_TRUE(ui.WaitUntilShown("HomeCanvas/Sections/HomeScreen/StartBtn", 5)) << "a returning player lands at home";
+  EXPECT_EQ(ui.Text("HomeCanvas/TopRow/Rubies/Amount"), "250");
   ui.WaitSeconds(0.5f);
-  const engine::ui::UIResult started = ui.Click("HomeCanvas/StartBtn");
+  EXPECT_FALSE(ui.Click("HomeCanvas/Sections/HomeScreen/StartBtn")) << "the first-run panel lies over the hub";
+  PassFirstRunPanels(ui);
+  const engine::ui::UIResult started = ui.Click("HomeCanvas/Sections/HomeScreen/StartBtn");
   ASSERT_TRUE(started) << started.error;
   EXPECT_TRUE(PlayerManager::instance->isMidRun);
   ASSERT_TRUE(ui.WaitUntil([&] { return start.Scene() == "GameplayScene"; }, 5));
@@ -102,10 +104,10 @@ TEST(RunFlowEndToEndTest, FromTheHomeStartButtonThroughTheTowersFallBackHomeWith
 
   const engine::ui::UIResult home = ui.Click(Panel("HomeBtn"));
   ASSERT_TRUE(home) << home.error;
-  ASSERT_TRUE(ui.WaitUntilShown("HomeCanvas/StartBtn", 5));
-  EXPECT_EQ(ui.Text("HomeCanvas/TopRow/Rubies"), engine::Format("<sprite=2> {0}", total));
-  EXPECT_EQ(ui.Text("HomeCanvas/TotalRuns"), "Runs finished: 3");
-  EXPECT_EQ(ui.Text("HomeCanvas/HighestStage"), engine::Format("Best: Tier 1 - Stage {0}", stage));
+  ASSERT_TRUE(ui.WaitUntilShown("HomeCanvas/Sections/HomeScreen/StartBtn", 5));
+  EXPECT_EQ(ui.Text("HomeCanvas/TopRow/Rubies/Amount"), std::to_string(total));
+  EXPECT_EQ(ui.Text(std::string(kHomeStagePanel) + "HighestStage"), std::to_string(stage));
+  EXPECT_FALSE(ui.IsShown("HomeCanvas/CardsTutorial")) << "no first-run panel from the third run on";
   EXPECT_EQ(engine.save().Load("player-rubies", 0), total);
   EXPECT_EQ(engine.save().Load("total-runs", 0), 3);
   EXPECT_FALSE(LoadFinishedRun(engine.save()));

@@ -12,19 +12,19 @@
 
 namespace {
 
-constexpr const char* kSkins = "HomeCanvas/SkinsScreen/Area/Skins/";
-constexpr const char* kPurchase = "HomeCanvas/SkinsScreen/Area/Skins/Purchase/Content/Panel/";
+constexpr const char* kSkins = "HomeCanvas/Sections/SkinsScreen/Skins/";
+constexpr const char* kPurchase = "HomeCanvas/Sections/SkinsScreen/Skins/Purchase/Content/Panel/";
 constexpr const char* kRewardClose = "PersistentUICanvas/RewardToast/Content/Card/CloseBtn";
-constexpr const char* kInfo = "HomeCanvas/SkinsScreen/Area/Skins/SkinInfo/Content/Panel/";
+constexpr const char* kInfo = "HomeCanvas/Sections/SkinsScreen/Skins/SkinInfo/Content/Panel/";
 
 std::string Line(const std::string& id, const std::string& rest) { return std::string(kSkins) + "List/Content/" + id + "/" + rest; }
 
 // The skins screen opened from home through its button, on a save with that many gems.
 struct SkinsScreen {
-  explicit SkinsScreen(int gems) : start({{"total-runs", {"int", "3"}}, {"player-gems", {"int", std::to_string(gems)}}}), ui(start.engine) {
+  explicit SkinsScreen(int gems) : start({{"total-runs", {"int", "3"}}, {"highest-stage-reached", {"list<int>", "[40,0,0,0,0]"}}, {"player-gems", {"int", std::to_string(gems)}}}), ui(start.engine) {
     start.engine.LoadSceneNow("LoadScene");
-    EXPECT_TRUE(ui.WaitUntilShown("HomeCanvas/SkinsBtn", 5));
-    EXPECT_TRUE(ui.Click("HomeCanvas/SkinsBtn"));
+    EXPECT_TRUE(ui.WaitUntilShown("HomeCanvas/TabBar/SkinsTab", 5));
+    EXPECT_TRUE(ui.Click("HomeCanvas/TabBar/SkinsTab"));
     ui.WaitFrames(2);
   }
   int32_t Gems() { return PlayerManager::instance->playerCurrencyManager->gems; }
@@ -135,10 +135,10 @@ TEST(SkinsScreenTest, EquippingMovesTheMarkUpdatesThePanelAndTheNextStartKeepsIt
   EXPECT_EQ(screen.start.engine.save().Load(kEquippedSkinInfoKey, SkinInfo()), SkinInfo("SKIN001", 2));
 
   // Back home and in again: the screen is built anew with the mark where it was left.
-  ASSERT_TRUE(ui.Click("HomeCanvas/SkinsScreen/BackBtn"));
+  ASSERT_TRUE(ui.Click("HomeCanvas/TabBar/HomeTab"));
   screen.start.engine.LoadSceneNow("LoadScene");
-  ASSERT_TRUE(ui.WaitUntilShown("HomeCanvas/SkinsBtn", 5));
-  ASSERT_TRUE(ui.Click("HomeCanvas/SkinsBtn"));
+  ASSERT_TRUE(ui.WaitUntilShown("HomeCanvas/TabBar/SkinsTab", 5));
+  ASSERT_TRUE(ui.Click("HomeCanvas/TabBar/SkinsTab"));
   ui.WaitFrames(2);
   EXPECT_TRUE(ui.IsShown(Line("SKIN001", "Tier2/Equipped")));
   EXPECT_FALSE(ui.IsShown(Line("SKIN001", "Tier0/Equipped")));

@@ -17,7 +17,7 @@
 
 namespace {
 
-const std::string kScreen = "HomeCanvas/UltraScreen/Area/UltraWeapons/";
+const std::string kScreen = "HomeCanvas/Sections/UltraScreen/UltraWeapons/";
 const std::string kWindow = kScreen + "ChooseWindow/Content/Panel/";
 
 // Weapons "W1".."Wn", each stat worth 1 + 0.5 x L and priced 10 + 5 x 1.5^L x L (17, 32, 60, ...).
@@ -48,6 +48,9 @@ class UltraScreenTest : public ::testing::Test {
     weapons_ = weapons;
     if (cores >= 0) rows["player-cores"] = {"int", std::to_string(cores)};
     rows.try_emplace("total-runs", engine::SaveBackend::Row{"int", "2"});  // a new player goes to the tutorial
+    // Far enough for the ultra tab, with the second run's gift taken so no first-run panel covers it.
+    rows.try_emplace("highest-stage-reached", engine::SaveBackend::Row{"list<int>", "[40,0,0,0,0]"});
+    rows.try_emplace("has-claimed-free-gems", engine::SaveBackend::Row{"bool", "true"});
     rows.try_emplace("player-seed", engine::SaveBackend::Row{"int", "424242"});
     driver_.reset();
     game.reset();  // one engine at a time, as between two launches
@@ -56,7 +59,7 @@ class UltraScreenTest : public ::testing::Test {
     game->engine.LoadSceneNow("LoadScene");
     ASSERT_TRUE(game->StepUntilScene("HomeScene"));
     game->engine.Step();
-    ASSERT_TRUE(driver().Click("HomeCanvas/UltraBtn").ok);
+    ASSERT_TRUE(driver().Click("HomeCanvas/TabBar/UltraTab").ok);
     game->engine.Step();
   }
   void Relaunch() {

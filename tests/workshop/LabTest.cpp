@@ -27,8 +27,8 @@
 
 namespace {
 
-constexpr const char* kLab = "HomeCanvas/LabScreen/Area/Lab/";
-constexpr const char* kWindow = "HomeCanvas/LabScreen/Area/Lab/ChooseResearch/Content/Panel/";
+constexpr const char* kLab = "HomeCanvas/Sections/LabScreen/Lab/";
+constexpr const char* kWindow = "HomeCanvas/Sections/LabScreen/Lab/ChooseResearch/Content/Panel/";
 constexpr const char* kDamage = "RES-OFF-MINION-DAMAGE";
 constexpr const char* kGameSpeed = "RES-MAIN-GAME-SPEED";  // hours long: its rush costs many gems
 const engine::DateTime kStart = engine::DateTime::FromCivil(2026, 5, 2, 18, 0, 0);
@@ -51,7 +51,7 @@ class LabTest : public ::testing::Test {
     engine().LoadSceneNow("LoadScene");
     ASSERT_TRUE(game->StepUntilScene("HomeScene"));
     engine().Step();
-    ASSERT_TRUE(ui().Click("HomeCanvas/LabBtn"));
+    ASSERT_TRUE(ui().Click("HomeCanvas/TabBar/LabTab"));
   }
   void Relaunch(engine::DateTime now) {
     auto rows = Rows();
@@ -102,7 +102,10 @@ class LabTest : public ::testing::Test {
 };
 
 GameTestStart::SaveRows Player(int rubies, int gems = 0, int slots = 1) {
+  // Far enough for the lab's tab, with the second run's gift taken so no first-run panel covers it.
   return {{"total-runs", {"int", "2"}},
+          {"highest-stage-reached", {"list<int>", "[40,0,0,0,0]"}},
+          {"has-claimed-free-gems", {"bool", "true"}},
           {"player-rubies", {"int", std::to_string(rubies)}},
           {"player-gems", {"int", std::to_string(gems)}},
           {"max-research-slots", {"int", std::to_string(slots)}}};
@@ -216,8 +219,8 @@ TEST_F(LabTest, ChoosingInTheWindowPaysTheRubyPriceAndStartsTheResearchInThatSlo
   EXPECT_EQ(Slots().BusyRecord(0), nullptr);
   EXPECT_EQ(Wallet().rubies, left);
   // Leaving the lab mid-close finishes the close: back in the lab the window is shut and answers.
-  ASSERT_TRUE(ui().Click("HomeCanvas/LabScreen/BackBtn"));
-  ASSERT_TRUE(ui().Click("HomeCanvas/LabBtn"));
+  ASSERT_TRUE(ui().Click("HomeCanvas/TabBar/HomeTab"));
+  ASSERT_TRUE(ui().Click("HomeCanvas/TabBar/LabTab"));
   EXPECT_FALSE(WindowOpen());
   Start(0, "Defense", "RES-DEF-TOWER-HEALTH");
   EXPECT_NE(Slots().BusyRecord(0), nullptr);
@@ -357,8 +360,8 @@ TEST(LabEndToEndTest, ResearchStartedOnTheLabScreenReachesTheNextRunAfterARestar
     first.engine.SetClock(clock);
     engine::ui::UIDriver ui(first.engine);
     first.engine.LoadSceneNow("LoadScene");
-    ASSERT_TRUE(ui.WaitUntilShown("HomeCanvas/LabBtn", 5));
-    ASSERT_TRUE(ui.Click("HomeCanvas/LabBtn"));
+    ASSERT_TRUE(ui.WaitUntilShown("HomeCanvas/TabBar/LabTab", 5));
+    ASSERT_TRUE(ui.Click("HomeCanvas/TabBar/LabTab"));
     ASSERT_TRUE(ui.Click(Slot(0, "Free/ChooseBtn")));
     ASSERT_TRUE(ui.Click(std::string(kWindow) + "Tabs/OffenseTab"));
     ASSERT_TRUE(ui.Click(Entry("Offense", kDamage) + "ChooseBtn"));
@@ -372,14 +375,14 @@ TEST(LabEndToEndTest, ResearchStartedOnTheLabScreenReachesTheNextRunAfterARestar
   second.engine.SetClock(std::make_shared<engine::FakeClock>(kStart + engine::TimeSpan::FromSeconds(seconds + 60)));
   engine::ui::UIDriver ui(second.engine);
   second.engine.LoadSceneNow("LoadScene");
-  ASSERT_TRUE(ui.WaitUntilShown("HomeCanvas/StartBtn", 5));
+  ASSERT_TRUE(ui.WaitUntilShown("HomeCanvas/Sections/HomeScreen/StartBtn", 5));
   ui.WaitSeconds(1.5f);
   const auto damage = second.engine.assets().Find<SOResearchDatabase>(SOResearchDatabase::kAssetId)->GetResearchByID(kDamage);
   EXPECT_EQ(damage->level, 1);
-  ASSERT_TRUE(ui.Click("HomeCanvas/LabBtn"));
+  ASSERT_TRUE(ui.Click("HomeCanvas/TabBar/LabTab"));
   EXPECT_TRUE(ui.IsShown(Slot(0, "Free/ChooseBtn")));
-  ASSERT_TRUE(ui.Click("HomeCanvas/LabScreen/BackBtn"));
-  ASSERT_TRUE(ui.Click("HomeCanvas/StartBtn"));
+  ASSERT_TRUE(ui.Click("HomeCanvas/TabBar/HomeTab"));
+  ASSERT_TRUE(ui.Click("HomeCanvas/Sections/HomeScreen/StartBtn"));
   ASSERT_TRUE(ui.WaitUntil([&] { return second.Scene() == "GameplayScene"; }, 5));
   ui.WaitFrames(2);
   const auto stat = CharacterStats::instance->finalUnitDmg;

@@ -8,6 +8,7 @@
 #include "battle/CharacterUnit.h"
 #include "battle/UnitStats.h"
 #include "engine/ui/UIDriver.h"
+#include "home/HomeTestKit.h"
 #include "hud/GameTestStart.h"
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr const char* kOffenseRow = "RunCanvas/RunScreen/Panels/OffenseTabScreen/List/Content/OFF001/";
-constexpr const char* kWorkshopRow = "HomeCanvas/WorkshopScreen/Area/Workshop/Columns/Offense/List/Content/Minion Basics/Row0/Row/";
+constexpr const char* kWorkshopRow = "HomeCanvas/Sections/WorkshopScreen/Workshop/Columns/Offense/List/Content/Minion Basics/Row0/Row/";
 
 // A returning player spends as a player would: run coins on the in-run panel during a run, then
 // rubies in the workshop, and the next run starts with the permanent level.
@@ -25,9 +26,10 @@ TEST(SpendingEndToEndTest, CoinsBuyRunLevelsThatHitHarderAndRubiesBuyAPermanentL
   engine::Engine& engine = start.engine;
   engine::ui::UIDriver ui(engine);
   engine.LoadSceneNow("LoadScene");
-  ASSERT_TRUE(ui.WaitUntilShown("HomeCanvas/StartBtn", 5));
+  ASSERT_TRUE(ui.WaitUntilShown("HomeCanvas/Sections/HomeScreen/StartBtn", 5));
   ui.WaitSeconds(0.5f);
-  ASSERT_TRUE(ui.Click("HomeCanvas/StartBtn"));
+  PassFirstRunPanels(ui);
+  ASSERT_TRUE(ui.Click("HomeCanvas/Sections/HomeScreen/StartBtn"));
   ASSERT_TRUE(ui.WaitUntil([&] { return start.Scene() == "GameplayScene"; }, 5));
   ui.WaitSeconds(1.0f);
 
@@ -58,8 +60,9 @@ TEST(SpendingEndToEndTest, CoinsBuyRunLevelsThatHitHarderAndRubiesBuyAPermanentL
   PlayerManager::instance->SetIsMidRun(false);
   PlayerManager::instance->sceneToLoad = "HomeScene";
   engine.LoadScene("LoadScene");
-  ASSERT_TRUE(ui.WaitUntilShown("HomeCanvas/WorkshopBtn", 5));
-  ASSERT_TRUE(ui.Click("HomeCanvas/WorkshopBtn"));
+  ASSERT_TRUE(ui.WaitUntilShown("HomeCanvas/TabBar/WorkshopTab", 5));
+  PassFirstRunPanels(ui);
+  ASSERT_TRUE(ui.Click("HomeCanvas/TabBar/WorkshopTab"));
   const auto permanent = PlayerUpgradesManager::OfProfile()->GetUpgradeData("OFF001");
   const int permanentLevel = permanent->level;
   const int rubies = PlayerManager::instance->playerCurrencyManager->rubies;
@@ -67,8 +70,8 @@ TEST(SpendingEndToEndTest, CoinsBuyRunLevelsThatHitHarderAndRubiesBuyAPermanentL
   EXPECT_EQ(permanent->level, permanentLevel + 1);
   EXPECT_LT(PlayerManager::instance->playerCurrencyManager->rubies, rubies);
 
-  ASSERT_TRUE(ui.Click("HomeCanvas/WorkshopScreen/BackBtn"));
-  ASSERT_TRUE(ui.Click("HomeCanvas/StartBtn"));
+  ASSERT_TRUE(ui.Click("HomeCanvas/TabBar/HomeTab"));
+  ASSERT_TRUE(ui.Click("HomeCanvas/Sections/HomeScreen/StartBtn"));
   ASSERT_TRUE(ui.WaitUntil([&] { return start.Scene() == "GameplayScene"; }, 5));
   ui.WaitFrames(2);
   const auto next = CharacterStats::instance->finalUnitDmg;

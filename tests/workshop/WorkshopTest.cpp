@@ -6,6 +6,8 @@
 
 #include "engine/save/MemorySaveBackend.h"
 #include "engine/ui/UIDriver.h"
+#include "home/HomeTestKit.h"
+#include "profile/CommitLog.h"
 #include "hud/GameTestStart.h"
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
@@ -15,46 +17,7 @@
 
 namespace {
 
-constexpr const char* kWorkshop = "HomeCanvas/WorkshopScreen/Area/Workshop/";
-
-// Counts the commits of the save and the keys each wrote, over the in-memory rows.
-class CommitLog final : public engine::SaveBackend {
- public:
-  explicit CommitLog(engine::MemorySaveBackend& rows) : rows_(rows) {}
-  std::optional<Row> Read(std::string_view key) override { return rows_.Read(key); }
-  bool Exists(std::string_view key) override { return rows_.Exists(key); }
-  void Write(std::string_view key, const Row& row) override {
-    rows_.Write(key, row);
-    current_.emplace_back(key);
-    if (!inBatch_) EndCommit();
-  }
-  void Erase(std::string_view key) override { rows_.Erase(key); }
-  void SetAside(std::string_view key) override { rows_.SetAside(key); }
-  void BeginBatch() override {
-    inBatch_ = true;
-    rows_.BeginBatch();
-  }
-  void CommitBatch() override {
-    rows_.CommitBatch();
-    inBatch_ = false;
-    EndCommit();
-  }
-  void RollbackBatch() override {
-    rows_.RollbackBatch();
-    inBatch_ = false;
-    current_.clear();
-  }
-  std::vector<std::vector<std::string>> commits;
-
- private:
-  void EndCommit() {
-    if (!current_.empty()) commits.push_back(current_);
-    current_.clear();
-  }
-  engine::MemorySaveBackend& rows_;
-  std::vector<std::string> current_;
-  bool inBatch_ = false;
-};
+constexpr const char* kWorkshop = "HomeCanvas/Sections/WorkshopScreen/Workshop/";
 
 // The home screen's workshop over a small database: offense tiers open / locked 100 / locked 0 /
 // locked 200, one tier in each other column.
@@ -81,7 +44,8 @@ class WorkshopTest : public ::testing::Test {
     game->engine.LoadSceneNow("LoadScene");
     ASSERT_TRUE(game->StepUntilScene("HomeScene"));
     game->engine.Step();
-    ASSERT_TRUE(driver().Click("HomeCanvas/WorkshopBtn"));
+    PassFirstRunPanels(driver());
+    ASSERT_TRUE(driver().Click("HomeCanvas/TabBar/WorkshopTab"));
   }
   void Relaunch() {
     auto rows = memory->Rows();

@@ -1,0 +1,58 @@
+#include "home/UIMidRunPopup.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/math/Numeric.h"
+#include "engine/save/SaveStore.h"
+#include "engine/text/Format.h"
+#include "profile/PlayerCurrencyManager.h"
+#include "profile/PlayerManager.h"
+#include "profile/PlayerTrackedStats.h"
+#include "profile/ProfileKeys.h"
+
+namespace {
+
+void SetText(const engine::Ref<engine::ui::Text>& label, std::string text) {
+  if (auto* t = label.Get()) t->text = std::move(text);
+}
+
+}  // namespace
+
+void UIMidRunPopup::SetPopup() {
+  engine::SaveStore& store = GetEngine().save();
+  const int used = store.Load(kNumTimesLoadedKey, 0);
+  const PlayerManager* profile = PlayerManager::instance.Get();
+  const PlayerTrackedStats* tracked = profile ? profile->playerTrackedStats.Get() : nullptr;
+  SetText(tierText, std::to_string((tracked ? tracked->currentTierSelected : 0) + 1));
+  SetText(stageText, std::to_string(store.Load(kMidRunStageNumKey, 1)));
+  SetText(coinsText, "<sprite name=\"coin\"> " + std::to_string(engine::TruncToInt(store.Load(kMidRunCoinsKey, 0.0f))));
+  SetText(rubiesText, "<sprite name=\"ruby\"> " + std::to_string(engine::TruncToInt(store.Load(kMidRunRubiesKey, 0.0f))));
+  const int left = kMaxLoads - used;
+  SetText(loadsRemaining, engine::Format("{0} loads remaining this run.", left));
+  if (auto* row = loadsRemainingBtnContainer.Get()) row->SetActive(left >= 1);
+  if (auto* row = noLoadsBtnContainer.Get()) row->SetActive(left < 1);
+  gameObject().SetActive(true);
+}
+
+void UIMidRunPopup::ContinueClicked() {
+  if (PlayerManager* profile = PlayerManager::instance.Get()) {
+    profile->SetIsMidRun(true);
+    profile->AddLoadedCount();
+    profile->isLoadingRun = true;
+    profile->sceneToLoad = "GameplayScene";
+  }
+  GetEngine().LoadScene("LoadScene");
+}
+
+void UIMidRunPopup::CancelClicked() {
+  engine::SaveStore& store = GetEngine().save();
+  const int rubies = engine::TruncToInt(store.Load(kMidRunRubiesKey, 0.0f));
+  if (PlayerManager* profile = PlayerManager::instance.Get()) {
+    // Paid and cleared together: a crash between the two can neither pay twice nor lose the rubies.
+    engine::SaveStore::Batch batch(store);
+    if (PlayerCurrencyManager* wallet = profile->playerCurrencyManager.Get()) wallet->OnRubiesRewarded(engine::Box(rubies));
+    profile->SetIsMidRun(false);
+  }
+  gameObject().SetActive(false);
+}

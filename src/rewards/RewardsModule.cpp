@@ -1,0 +1,26 @@
+#include "rewards/RewardsModule.h"
+
+#include "core/EventWiring.h"
+#include "core/GameEvent.h"
+#include "engine/data/DataLoaders.h"
+#include "profile/PlayerTrackedStats.h"
+#include "rewards/RewardData.h"
+#include "rewards/RewardUnlocks.h"
+
+void RegisterRewardsModule(engine::Engine& engine) {
+  GameEvent::Declare(engine, {kDifficultyTierUnlockedEvent, kResearchUnlockedEvent, kDamageChallengeRewardEvent,
+                              kSkinSectionUnlockedEvent});
+  engine::DataLoaders::Of(engine).Add(
+      {.kind = "rewards", .load = [&engine](engine::AssetRegistry& assets, const std::string& dir) {
+         LoadRewardData(engine, assets, engine::DataFile::Load(dir, kRewardDataFile));
+       }});
+}
+
+void WireRewardUnlocks(engine::GameObject& root, PlayerTrackedStats& tracked) {
+  Wire(root, kResearchUnlockedEvent, &tracked, &PlayerTrackedStats::UnlockResearch);
+  Wire(root, kDamageChallengeRewardEvent, &tracked, &PlayerTrackedStats::UnlockDamageChallenge);
+  Wire(root, kSkinSectionUnlockedEvent, &tracked, &PlayerTrackedStats::UnlockSkinSection);
+  auto& tiers = root.AddComponent<RewardTierUnlocks>();
+  tiers.trackedStats = &tracked;
+  Wire(root, kDifficultyTierUnlockedEvent, &tiers, &RewardTierUnlocks::OnDifficultyTierUnlocked);
+}
