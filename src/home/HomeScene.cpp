@@ -95,7 +95,7 @@ void PlaceTab(GameObject& bar, UITabManager& tabs, const std::string& name, cons
 }
 
 UILockOverlay& PlaceLock(GameObject& tab, int reqTier, int reqStage) {
-  Button& cover = MakeButton(tab, "Lock", "", Fill(), {}, {.sprite = "panel_dark", .color = {1, 1, 1, 0.96f}});
+  Button& cover = MakeButton(tab, "Lock", "", Fill(), {}, {.sprite = "white", .color = {0.1f, 0.12f, 0.2f, 1.0f}});
   MakeImage(cover.gameObject(), "Icon", Anchored(anchor::Top, 64, 64, 0, -14), "lock");
   auto& overlay = cover.gameObject().AddComponent<UILockOverlay>();
   overlay.reqTier = reqTier;
