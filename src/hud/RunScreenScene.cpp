@@ -20,8 +20,8 @@ constexpr int kRunScreenSortOrder = 10;
 
 Text& Counter(GameObject& parent, const char* name, const char* icon, const RectDef& rect, Color color) {
   GameObject& box = Panel(parent, std::string(name) + "Box", rect, kBarShade, "panel_dark");
-  MakeImage(box, "Icon", Anchored(anchor::Left, 64, 64, 50, 0), icon);
-  return Label(box, name, "0", FillInsets(96, 20, 0, 0), {.size = 52, .color = color, .hAlign = HAlign::Left, .bold = true});
+  MakeImage(box, "Icon", Anchored(anchor::Left, 64, 64, 22, 0), icon);
+  return Label(box, name, "0", FillInsets(104, 16, 0, 0), {.size = 52, .color = color, .hAlign = HAlign::Left, .bold = true});
 }
 
 UIBuffCooldownIcon& BoostIcon(GameObject& parent, const char* name, const char* sprite, float x) {
