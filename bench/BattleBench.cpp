@@ -85,6 +85,22 @@ void RefillEnemies(EnemySpawner& spawner, engine::Random& random, int enemies) {
   }
 }
 
+// Grows a pool by half again of what it made so far (at least a few): the peak of orbs and effects
+// out at once keeps creeping up long after the field has filled, and the steady frame is measured
+// on pools that have reached it.
+template <class T>
+void GrowPool(engine::ObjectPool<T>& pool) {
+  const int count = pool.CountInactive() + std::max(8, pool.CountAll() / 2);
+  std::vector<T*> taken;
+  taken.reserve(static_cast<size_t>(count));
+  while (static_cast<int>(taken.size()) < count)
+    if (T* object = pool.Get())
+      taken.push_back(object);
+    else
+      break;
+  for (T* object : taken) pool.Release(*object);
+}
+
 void BM_FullField(benchmark::State& state) {
   engine::Engine engine(engine::EngineDef{1.0f / 60.0f, 4242u, 4});
   RegisterGameModules(engine);
@@ -120,6 +136,13 @@ void BM_FullField(benchmark::State& state) {
     RefillEnemies(spawner, random, enemyCount);
     engine.Step();
   }
+  ParticlePool& pools = *field.particles.Get();
+  GrowPool(pools.unitOrbShotPool());
+  GrowPool(pools.enemyHitParticlePool());
+  GrowPool(pools.enemyDeathParticlePool());
+  GrowPool(pools.unitDeathParticlePool());
+  GrowPool(pools.chainLightningParticlePool());
+  engine.Step();  // the grown objects' first frame
   auto& physics = engine.System<engine::PhysicsSystem>();
 
   int released = 0;

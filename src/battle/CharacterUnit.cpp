@@ -21,6 +21,8 @@
 #include "progression/SOUpgradeDatabase.h"
 
 namespace {
+// Units of the field's sizes that can touch one unit at once (seven around a 0.35 m circle).
+constexpr size_t kContactRoom = 8;
 
 using Slot = CharacterStats::Record CharacterStats::*;
 
@@ -64,6 +66,9 @@ void CharacterUnit::OnCreate() {
   if (!_theRB) _theRB = GetComponent<engine::Rigidbody>();
   if (!_theColl) _theColl = GetComponent<engine::Collider>();
   if (!_theRenderer) _theRenderer = GetComponent<engine::SpriteRenderer>();
+  // Room for every unit that can touch this one at once: contacts come and go every frame, and the
+  // list then never grows while the battle runs.
+  onDamageEnemy.Reserve(kContactRoom);
 }
 
 void CharacterUnit::OnFirstFrame() {

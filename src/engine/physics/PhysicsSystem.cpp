@@ -294,7 +294,10 @@ void PhysicsSystem::ApplyMass(Rigidbody& rb) {
 
 void PhysicsSystem::Flush() {
   if (pendingBodies_.empty() && pendingColliders_.empty()) return;
-  std::vector<Ref<Rigidbody>> bodies;
+  // Each list trades places with a spare one kept for its memory (as the contact batches do), so a
+  // pooled object's return allocates nothing once they have grown.
+  std::vector<Ref<Rigidbody>> bodies = std::move(flushingBodies_);
+  bodies.clear();
   bodies.swap(pendingBodies_);
   for (auto& ref : bodies) {
     Rigidbody* rb = ref.Get();
@@ -302,7 +305,10 @@ void PhysicsSystem::Flush() {
     rb->pending_ = false;
     if (!rb->body_ && rb->IsActiveAndEnabled()) CreateBody(*rb);
   }
-  std::vector<Ref<Collider>> colliders;
+  bodies.clear();
+  flushingBodies_ = std::move(bodies);
+  std::vector<Ref<Collider>> colliders = std::move(flushingColliders_);
+  colliders.clear();
   colliders.swap(pendingColliders_);
   for (auto& ref : colliders) {
     Collider* c = ref.Get();
@@ -310,6 +316,8 @@ void PhysicsSystem::Flush() {
     c->pending_ = false;
     if (!c->fixture_ && c->IsActiveAndEnabled()) Attach(*c);
   }
+  colliders.clear();
+  flushingColliders_ = std::move(colliders);
 }
 
 void PhysicsSystem::CreateBody(Rigidbody& rb) {
