@@ -85,12 +85,12 @@ void RefillEnemies(EnemySpawner& spawner, engine::Random& random, int enemies) {
   }
 }
 
-// Grows a pool by half again of what it made so far (at least a few): the peak of orbs and effects
-// out at once keeps creeping up long after the field has filled, and the steady frame is measured
-// on pools that have reached it.
+// Doubles what a pool made so far (at least a few more): the peak of orbs and effects out at once
+// keeps creeping up long after the field has filled, and the steady frame is measured on pools
+// that have reached it.
 template <class T>
 void GrowPool(engine::ObjectPool<T>& pool) {
-  const int count = pool.CountInactive() + std::max(8, pool.CountAll() / 2);
+  const int count = pool.CountInactive() + std::max(8, pool.CountAll());
   std::vector<T*> taken;
   taken.reserve(static_cast<size_t>(count));
   while (static_cast<int>(taken.size()) < count)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleLayers.h"
 #include "battle/ChainLightningTrail.h"
 #include "battle/CharacterDefense.h"
 #include "battle/CharacterMinionManager.h"
@@ -382,6 +383,8 @@ void CharacterUnit::DeathExplosion() {
 // ---------------------------------------------------------------- contact
 
 void CharacterUnit::OnContactEnter(engine::Collider& other) {
+  // Most contacts in a crowd are between minions, which are neither enemies nor barriers.
+  if (other.Layer() == BattleLayers::Minion) return;
   engine::GameObject& object = other.gameObject();
   if (Enemy* enemy = object.GetComponent<Enemy>()) {
     // The entry lapses with this life, should the contact's end never be reported.
@@ -392,6 +395,7 @@ void CharacterUnit::OnContactEnter(engine::Collider& other) {
 }
 
 void CharacterUnit::OnContactExit(engine::Collider& other) {
+  if (other.Layer() == BattleLayers::Minion) return;
   engine::GameObject& object = other.gameObject();
   if (Enemy* enemy = object.GetComponent<Enemy>()) enemy->onDamageEnemy.Remove(this, &CharacterUnit::TakeDamage);
   if (object.GetComponent<EnemyBarrierLink>()) enemyBarrier.Reset();

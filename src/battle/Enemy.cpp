@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/BattleLayers.h"
 #include "battle/CharacterDefense.h"
 #include "battle/CharacterInventory.h"
 #include "battle/CharacterMinionManager.h"
@@ -271,6 +272,8 @@ float Enemy::GetFinalDamage() const { return unitStats ? unitStats->dmg : 0.0f; 
 void Enemy::SetManager(EnemySpawner* newSpawner) { spawner = newSpawner; }
 
 void Enemy::OnContactEnter(engine::Collider& other) {
+  // Most contacts in a crowd are between enemies, which are neither minions nor the tower.
+  if (other.Layer() == BattleLayers::Enemy) return;
   engine::GameObject& object = other.gameObject();
   // The entry lapses with this life, should the contact's end never be reported.
   if (auto* unit = object.GetComponent<CharacterUnit>())
@@ -279,6 +282,7 @@ void Enemy::OnContactEnter(engine::Collider& other) {
 }
 
 void Enemy::OnContactExit(engine::Collider& other) {
+  if (other.Layer() == BattleLayers::Enemy) return;
   engine::GameObject& object = other.gameObject();
   if (auto* unit = object.GetComponent<CharacterUnit>()) unit->onDamageEnemy.Remove(this, &Enemy::TakeDamage);
   if (auto* tower = object.GetComponentInParent<CharacterDefense>(true); tower && characterDefense == tower)

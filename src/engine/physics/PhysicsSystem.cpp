@@ -37,6 +37,8 @@ Vec2 Rotate(Vec2 v, float radians) {
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
+constexpr size_t kTouchRoom = 8;  // shapes touching one shape at once in a packed crowd
+
 float AngleOf(const GameObject& o) { return o.RotationZ() * kDegToRad; }
 b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 
@@ -409,6 +411,8 @@ Collider::Geometry PhysicsSystem::GeometryOf(const Collider& c, const Rigidbody*
 
 void PhysicsSystem::Attach(Collider& c) {
   if (c.fixture_) return;
+  // Room for a crowd's contacts, kept across uses: touches come and go every frame.
+  c.touching_.reserve(kTouchRoom);
   GameObject& o = c.gameObject();
   Rigidbody* rb = FindRigidbody(c);
   b2Body* body = nullptr;
