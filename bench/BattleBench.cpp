@@ -3,13 +3,14 @@
 // one, two and four times that load (the argument is the load in percent). BM_FullField reports the
 // milliseconds of one frame (game logic plus physics) and the share of it spent in the physics phase
 // (Box2D's step with its transform sync and contact delivery); both report units, touching contacts
-// and heap allocations per frame.
+// and heap allocations per frame, and the processor time of a frame beside its wall time.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <vector>
 
@@ -37,6 +38,13 @@ using Clock = std::chrono::steady_clock;
 constexpr int kEnemies = 300;    // at the full load
 constexpr int kMinions = 150;
 constexpr int kWarmUpFrames = 600;  // ten seconds: the army fills up and meets the enemies
+
+// This thread's processor seconds: on a shared machine wall time also counts the waits for a core.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
 
 double Load(const benchmark::State& state) { return static_cast<double>(state.range(0)) / 100.0; }
 int Scaled(int count, double load) { return static_cast<int>(std::lround(count * load)); }
@@ -85,6 +93,22 @@ void RefillEnemies(EnemySpawner& spawner, engine::Random& random, int enemies) {
   }
 }
 
+// Doubles what a pool made so far (at least a few more): the peak of orbs and effects out at once
+// keeps creeping up long after the field has filled, and the steady frame is measured on pools
+// that have reached it.
+template <class T>
+void GrowPool(engine::ObjectPool<T>& pool) {
+  const int count = pool.CountInactive() + std::max(8, pool.CountAll());
+  std::vector<T*> taken;
+  taken.reserve(static_cast<size_t>(count));
+  while (static_cast<int>(taken.size()) < count)
+    if (T* object = pool.Get())
+      taken.push_back(object);
+    else
+      break;
+  for (T* object : taken) pool.Release(*object);
+}
+
 void BM_FullField(benchmark::State& state) {
   engine::Engine engine(engine::EngineDef{1.0f / 60.0f, 4242u, 4});
   RegisterGameModules(engine);
@@ -120,6 +144,13 @@ void BM_FullField(benchmark::State& state) {
     RefillEnemies(spawner, random, enemyCount);
     engine.Step();
   }
+  ParticlePool& pools = *field.particles.Get();
+  GrowPool(pools.unitOrbShotPool());
+  GrowPool(pools.enemyHitParticlePool());
+  GrowPool(pools.enemyDeathParticlePool());
+  GrowPool(pools.unitDeathParticlePool());
+  GrowPool(pools.chainLightningParticlePool());
+  engine.Step();  // the grown objects' first frame
   auto& physics = engine.System<engine::PhysicsSystem>();
 
   int released = 0;
@@ -127,14 +158,17 @@ void BM_FullField(benchmark::State& state) {
   spawner.onEnemyReleased.AddFn(&watcher, [&released](Enemy*) { ++released; });
 
   physicsTime.seconds = 0;
-  double totalSeconds = 0;
+  double totalSeconds = 0, cpuSeconds = 0;
   double minions = 0, enemies = 0, orbs = 0, contacts = 0, allocations = 0;
   const uint64_t frames0 = engine.FrameCount();
+  const uint64_t events0 = physics.EntersDelivered() + physics.ExitsDelivered();
   for (auto _ : state) {
     RefillEnemies(spawner, random, enemyCount);
     const uint64_t allocations0 = HeapAllocations();
     const auto start = Clock::now();
+    const double cpuStart = ThreadSeconds();
     engine.Step();
+    cpuSeconds += ThreadSeconds() - cpuStart;
     totalSeconds += std::chrono::duration<double>(Clock::now() - start).count();
     allocations += static_cast<double>(HeapAllocations() - allocations0);
     minions += static_cast<double>(field.minions->spawnedCharacterUnits.size());
@@ -144,11 +178,14 @@ void BM_FullField(benchmark::State& state) {
   }
   const double frames = static_cast<double>(engine.FrameCount() - frames0);
   state.counters["ms/frame"] = 1000.0 * totalSeconds / frames;
+  state.counters["cpu_ms/frame"] = 1000.0 * cpuSeconds / frames;
   state.counters["physics_share"] = totalSeconds > 0 ? physicsTime.seconds / totalSeconds : 0.0;
   state.counters["minions"] = minions / frames;
   state.counters["enemies"] = enemies / frames;
   state.counters["units"] = (minions + enemies) / frames;
   state.counters["contacts"] = contacts / frames;
+  state.counters["contact_events/frame"] =
+      static_cast<double>(physics.EntersDelivered() + physics.ExitsDelivered() - events0) / frames;
   state.counters["allocs/frame"] = allocations / frames;
   state.counters["orbs_in_flight"] = orbs / frames;
   state.counters["kills/s"] = released / (frames / 60.0);
@@ -361,17 +398,20 @@ void BM_PhysicsOnly(benchmark::State& state) {
   BareField field(Load(state));
   for (int frame = 0; frame < kWarmUpFrames; ++frame) field.Frame(dt);
   const uint64_t kills0 = field.kills, events0 = field.events;
-  double totalSeconds = 0, contacts = 0, allocations = 0, frames = 0;
+  double totalSeconds = 0, cpuSeconds = 0, contacts = 0, allocations = 0, frames = 0;
   for (auto _ : state) {
     const uint64_t allocations0 = HeapAllocations();
     const auto start = Clock::now();
+    const double cpuStart = ThreadSeconds();
     field.Frame(dt);
+    cpuSeconds += ThreadSeconds() - cpuStart;
     totalSeconds += std::chrono::duration<double>(Clock::now() - start).count();
     allocations += static_cast<double>(HeapAllocations() - allocations0);
     contacts += static_cast<double>(field.TouchingContacts());
     ++frames;
   }
   state.counters["ms/frame"] = 1000.0 * totalSeconds / frames;
+  state.counters["cpu_ms/frame"] = 1000.0 * cpuSeconds / frames;
   state.counters["units"] = static_cast<double>(field.world.GetBodyCount() - 3);
   state.counters["contacts"] = contacts / frames;
   state.counters["contact_events/frame"] = static_cast<double>(field.events - events0) / frames;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleLayers.h"
 #include "battle/ChainLightningTrail.h"
 #include "battle/CharacterDefense.h"
 #include "battle/CharacterMinionManager.h"
@@ -21,6 +22,8 @@
 #include "progression/SOUpgradeDatabase.h"
 
 namespace {
+// Units of the field's sizes that can touch one unit at once (seven around a 0.35 m circle).
+constexpr size_t kContactRoom = 8;
 
 using Slot = CharacterStats::Record CharacterStats::*;
 
@@ -64,6 +67,9 @@ void CharacterUnit::OnCreate() {
   if (!_theRB) _theRB = GetComponent<engine::Rigidbody>();
   if (!_theColl) _theColl = GetComponent<engine::Collider>();
   if (!_theRenderer) _theRenderer = GetComponent<engine::SpriteRenderer>();
+  // Room for every unit that can touch this one at once: contacts come and go every frame, and the
+  // list then never grows while the battle runs.
+  onDamageEnemy.Reserve(kContactRoom);
 }
 
 void CharacterUnit::OnFirstFrame() {
@@ -377,6 +383,8 @@ void CharacterUnit::DeathExplosion() {
 // ---------------------------------------------------------------- contact
 
 void CharacterUnit::OnContactEnter(engine::Collider& other) {
+  // Most contacts in a crowd are between minions, which are neither enemies nor barriers.
+  if (other.Layer() == BattleLayers::Minion) return;
   engine::GameObject& object = other.gameObject();
   if (Enemy* enemy = object.GetComponent<Enemy>()) {
     // The entry lapses with this life, should the contact's end never be reported.
@@ -387,6 +395,7 @@ void CharacterUnit::OnContactEnter(engine::Collider& other) {
 }
 
 void CharacterUnit::OnContactExit(engine::Collider& other) {
+  if (other.Layer() == BattleLayers::Minion) return;
   engine::GameObject& object = other.gameObject();
   if (Enemy* enemy = object.GetComponent<Enemy>()) enemy->onDamageEnemy.Remove(this, &CharacterUnit::TakeDamage);
   if (object.GetComponent<EnemyBarrierLink>()) enemyBarrier.Reset();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/BattleLayers.h"
 #include "battle/CharacterDefense.h"
 #include "battle/CharacterInventory.h"
 #include "battle/CharacterMinionManager.h"
@@ -17,6 +18,8 @@
 #include "profile/PlayerManager.h"
 
 namespace {
+// Units of the field's sizes that can touch one unit at once (seven around a 0.35 m circle).
+constexpr size_t kContactRoom = 8;
 
 // Enemies with nowhere better to go walk below the tower.
 constexpr engine::Vec2 kBelowTower{0.0f, -15.0f};
@@ -47,6 +50,9 @@ void Enemy::OnCreate() {
   if (!unitStats) unitStats = GetComponent<UnitStats>();
   if (!_theRB) _theRB = GetComponent<engine::Rigidbody>();
   if (!_theColl) _theColl = GetComponent<engine::Collider>();
+  // Room for every unit that can touch this one at once: contacts come and go every frame, and the
+  // list then never grows while the battle runs.
+  onDamageEnemy.Reserve(kContactRoom);
   // Subscribed at creation rather than on the first frame: an enemy spawned and killed within one
   // frame (a chain lightning or an orb picks any live enemy) must still die.
   if (auto* hp = unitHP.Get()) hp->onUnitDeath.Add(this, &Enemy::Die);
@@ -196,9 +202,11 @@ engine::Sequence Enemy::DieSequence() {
   lastCoinPayout = coins;
   lastRubyPayout = rubies;
 
-  std::string text = "<sprite=0>+" + engine::FormatPattern(coins, "0.##");
+  // Built in memory kept from kill to kill: enemies die every frame.
+  static std::string text;
+  text.assign("<sprite=0>+").append(engine::FormatPattern(coins, "0.##"));
   if (rubies > 0.0f) {
-    text += "<br><sprite=2>+" + engine::FormatPattern(rubies, "0.##");
+    text.append("<br><sprite=2>+").append(engine::FormatPattern(rubies, "0.##"));
     FireEvent(onGameplayRubyGain, engine::Box(rubies));
   }
   if (!deathFloatingText && deathFeedback)
@@ -264,6 +272,8 @@ float Enemy::GetFinalDamage() const { return unitStats ? unitStats->dmg : 0.0f; 
 void Enemy::SetManager(EnemySpawner* newSpawner) { spawner = newSpawner; }
 
 void Enemy::OnContactEnter(engine::Collider& other) {
+  // Most contacts in a crowd are between enemies, which are neither minions nor the tower.
+  if (other.Layer() == BattleLayers::Enemy) return;
   engine::GameObject& object = other.gameObject();
   // The entry lapses with this life, should the contact's end never be reported.
   if (auto* unit = object.GetComponent<CharacterUnit>())
@@ -272,6 +282,7 @@ void Enemy::OnContactEnter(engine::Collider& other) {
 }
 
 void Enemy::OnContactExit(engine::Collider& other) {
+  if (other.Layer() == BattleLayers::Enemy) return;
   engine::GameObject& object = other.gameObject();
   if (auto* unit = object.GetComponent<CharacterUnit>()) unit->onDamageEnemy.Remove(this, &Enemy::TakeDamage);
   if (auto* tower = object.GetComponentInParent<CharacterDefense>(true); tower && characterDefense == tower)

@@ -313,10 +313,14 @@ void Engine::Step(float realDeltaTime) {
 }
 
 void Engine::RunFirstFrames() {
+  // The batch and the queue trade places, so that once both have grown a pooled object's return
+  // allocates nothing. Creation orders are unique (a component queued twice is skipped the second
+  // time), so a plain sort keeps the order.
+  std::vector<Ref<Component>>& batch = firstFrameBatch_;
   while (!pendingFirstFrame_.empty()) {
-    std::vector<Ref<Component>> batch;
+    batch.clear();
     batch.swap(pendingFirstFrame_);
-    std::stable_sort(batch.begin(), batch.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+    std::sort(batch.begin(), batch.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
       Component* ca = a.Get();
       Component* cb = b.Get();
       return (ca ? ca->creationOrder_ : 0) < (cb ? cb->creationOrder_ : 0);
@@ -329,6 +333,7 @@ void Engine::RunFirstFrames() {
       c->OnFirstFrame();
     }
   }
+  batch.clear();
 }
 
 void Engine::RunPerFrame() {
@@ -683,7 +688,8 @@ void Engine::RunDelayedCalls() {
       ++it;
     }
   }
-  std::stable_sort(dueCalls_.begin(), dueCalls_.end(), [](const DelayedCall& a, const DelayedCall& b) {
+  // Orders are unique: a plain sort is stable here, and it needs no buffer.
+  std::sort(dueCalls_.begin(), dueCalls_.end(), [](const DelayedCall& a, const DelayedCall& b) {
     return a.due != b.due ? a.due < b.due : a.order < b.order;
   });
   // Calls scheduled from here on go to the list for later frames; a cancel reaches those still due.

@@ -243,6 +243,7 @@ class Engine {
   bool sequenceOwnersChanged_ = false;   // a deactivation or destruction may have ended sequences
   bool sequenceSlotsFreed_ = false;      // emptied slots wait in sequences_
   std::vector<Ref<Component>> pendingFirstFrame_;
+  std::vector<Ref<Component>> firstFrameBatch_;  // the batch being started, kept for its memory
   std::vector<SequenceSlot> sequences_;
   std::vector<DelayedCall> delayedCalls_;
   std::vector<DelayedCall> dueCalls_;  // this frame's due calls, in running order

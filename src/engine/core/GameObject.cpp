@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/event/Snapshot.h"
 
 namespace engine {
 
@@ -60,9 +61,11 @@ void GameObject::SyncActive() {
       engine.DeactivateComponent(c);  // also ends sequences started in OnCreate before OnEnable
   }
   // Children that left meanwhile are brought in line too: their move saw a state still changing.
-  const std::vector<GameObject*> children = children_;
-  for (GameObject* child : children) {
+  // A copy on the shared snapshot stack: pooled objects switch on and off every frame.
+  const Snapshot<GameObject*> children(children_);
+  for (size_t i = 0; i < children.size(); ++i) {
     if (!self) return;
+    GameObject* child = children[i];
     if (!child->destroyed_ && child->activeSelf_) child->SyncActive();
   }
 }

@@ -60,6 +60,9 @@ class Delegate {
     std::erase_if(entries_, [&](const Entry& e) { return e.target == id; });
   }
   void Clear() { entries_.clear(); }
+  // Room kept for `count` entries (Clear keeps it too), for a list that entries come and go on
+  // every frame, so that it does not grow while the game runs.
+  void Reserve(size_t count) { entries_.reserve(count); }
   bool HasSubscribers() const {
     return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.Live(); });
   }

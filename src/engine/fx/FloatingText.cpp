@@ -18,10 +18,14 @@ void FloatingTextPlayer::OnPlayFeedback() {
                                             persistent);
 }
 
-void FloatingTextSystem::Spawn(std::string text, Vec3 position, const FloatingTextDef& settings, uint64_t frame,
+void FloatingTextSystem::Spawn(std::string_view text, Vec3 position, const FloatingTextDef& settings, uint64_t frame,
                                bool persistent) {
   FloatingText t;
-  t.text = std::move(text);
+  if (!spareTexts_.empty()) {
+    t.text = std::move(spareTexts_.back());
+    spareTexts_.pop_back();
+  }
+  t.text.assign(text);
   t.origin = position;
   t.position = position;
   t.settings = settings;
@@ -42,7 +46,18 @@ void FloatingTextSystem::Tick(Engine& engine) {
     t.position = t.origin + Vec3{0, t.settings.riseDistance * Evaluate(Ease::OutQuad, f), 0};
     t.alpha = f <= kFadeStart ? 1.0f : 1.0f - (f - kFadeStart) / (1.0f - kFadeStart);
   }
-  std::erase_if(texts_, [](const FloatingText& t) { return t.elapsed + kTimeEpsilon >= t.settings.lifetime; });
+  // Faded texts leave their memory to the next ones.
+  size_t out = 0;
+  for (size_t i = 0; i < texts_.size(); ++i) {
+    FloatingText& t = texts_[i];
+    if (t.elapsed + kTimeEpsilon >= t.settings.lifetime) {
+      spareTexts_.push_back(std::move(t.text));
+      continue;
+    }
+    if (out != i) texts_[out] = std::move(t);
+    ++out;
+  }
+  texts_.resize(out);
 }
 
 void FloatingTextSystem::OnSceneUnloading(Scene& scene) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -38,27 +39,30 @@ class FloatingTextSystem : public EngineSystem {
   void Tick(Engine& engine) override;
   void OnSceneUnloading(Scene& scene) override;
 
-  void Spawn(std::string text, Vec3 position, const FloatingTextDef& settings, uint64_t frame, bool persistent);
+  void Spawn(std::string_view text, Vec3 position, const FloatingTextDef& settings, uint64_t frame, bool persistent);
   const std::vector<FloatingText>& Texts() const { return texts_; }
 
  private:
   std::vector<FloatingText> texts_;
+  std::vector<std::string> spareTexts_;  // the memory of texts that have faded, for the next ones
 };
 
 // Plays a floating text at its object's position: the text stays where it was spawned and animates
 // on its own, so the object may move on or go back to a pool right after Play().
 class FloatingTextPlayer : public Feedback {
  public:
-  explicit FloatingTextPlayer(FloatingTextDef def = {}) : settings(def) {}
+  explicit FloatingTextPlayer(FloatingTextDef def = {}) : settings(def) { text_.reserve(kTextRoom); }
 
   FloatingTextDef settings;
-  void SetText(std::string richText) { text_ = std::move(richText); }
+  // Copied into the text's kept memory, so a text set at every kill allocates nothing once it has grown.
+  void SetText(std::string_view richText) { text_.assign(richText); }
   const std::string& Text() const { return text_; }
 
  protected:
   void OnPlayFeedback() override;
 
  private:
+  static constexpr size_t kTextRoom = 48;  // a reward text with two amounts
   std::string text_;
 };
 

@@ -37,6 +37,8 @@ Vec2 Rotate(Vec2 v, float radians) {
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
+constexpr size_t kTouchRoom = 8;  // shapes touching one shape at once in a packed crowd
+
 float AngleOf(const GameObject& o) { return o.RotationZ() * kDegToRad; }
 b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 
@@ -294,7 +296,10 @@ void PhysicsSystem::ApplyMass(Rigidbody& rb) {
 
 void PhysicsSystem::Flush() {
   if (pendingBodies_.empty() && pendingColliders_.empty()) return;
-  std::vector<Ref<Rigidbody>> bodies;
+  // Each list trades places with a spare one kept for its memory (as the contact batches do), so a
+  // pooled object's return allocates nothing once they have grown.
+  std::vector<Ref<Rigidbody>> bodies = std::move(flushingBodies_);
+  bodies.clear();
   bodies.swap(pendingBodies_);
   for (auto& ref : bodies) {
     Rigidbody* rb = ref.Get();
@@ -302,7 +307,10 @@ void PhysicsSystem::Flush() {
     rb->pending_ = false;
     if (!rb->body_ && rb->IsActiveAndEnabled()) CreateBody(*rb);
   }
-  std::vector<Ref<Collider>> colliders;
+  bodies.clear();
+  flushingBodies_ = std::move(bodies);
+  std::vector<Ref<Collider>> colliders = std::move(flushingColliders_);
+  colliders.clear();
   colliders.swap(pendingColliders_);
   for (auto& ref : colliders) {
     Collider* c = ref.Get();
@@ -310,6 +318,8 @@ void PhysicsSystem::Flush() {
     c->pending_ = false;
     if (!c->fixture_ && c->IsActiveAndEnabled()) Attach(*c);
   }
+  colliders.clear();
+  flushingColliders_ = std::move(colliders);
 }
 
 void PhysicsSystem::CreateBody(Rigidbody& rb) {
@@ -401,6 +411,8 @@ Collider::Geometry PhysicsSystem::GeometryOf(const Collider& c, const Rigidbody*
 
 void PhysicsSystem::Attach(Collider& c) {
   if (c.fixture_) return;
+  // Room for a crowd's contacts, kept across uses: touches come and go every frame.
+  c.touching_.reserve(kTouchRoom);
   GameObject& o = c.gameObject();
   Rigidbody* rb = FindRigidbody(c);
   b2Body* body = nullptr;

@@ -153,6 +153,8 @@ class PhysicsSystem final : public EngineSystem {
   std::vector<Collider*> colliders_;  // colliders in the world, unregistered before they leave
   std::vector<Ref<Rigidbody>> pendingBodies_;
   std::vector<Ref<Collider>> pendingColliders_;
+  std::vector<Ref<Rigidbody>> flushingBodies_;  // the batches being flushed, kept for their memory
+  std::vector<Ref<Collider>> flushingColliders_;
   std::vector<ContactEvent> events_;
   std::vector<ContactEvent> delivering_;     // the batch being delivered, kept for its memory
   std::vector<Ref<Component>> callTargets_;  // stack of the contact calls under way

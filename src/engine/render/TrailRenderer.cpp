@@ -7,7 +7,15 @@
 
 namespace engine {
 
+namespace {
+constexpr float kReservedPointsCap = 512.0f;
+}  // namespace
+
 void TrailRenderer::OnEnable() {
+  // Room for a whole lifetime of points at one a frame, so a pooled trail stops growing after its
+  // first use (capped: a very long trail grows as it needs).
+  const float frames = time / std::max(GetEngine().FrameTime(), 1e-3f);
+  if (frames > 0.0f) points_.reserve(static_cast<size_t>(std::min(frames, kReservedPointsCap)) + 2);
   if (registered_) return;
   registered_ = true;
   GetEngine().System<TrailSystem>().Add(*this);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/fx/FloatingText.h"
 
@@ -78,6 +81,41 @@ TEST(FloatingTextTest, TextsOfAnUnloadedSceneGoWithIt) {
   engine.LoadSceneNow("Home");
   ASSERT_EQ(engine.System<FloatingTextSystem>().Texts().size(), 1u);
   EXPECT_TRUE(engine.System<FloatingTextSystem>().Texts()[0].persistent);
+}
+
+TEST(FloatingTextTest, TextsFadeOutOfOrderAndTheNextOneShowsOnlyItsOwnText) {
+  // Texts of different lifetimes go in the middle of the list; the ones left keep their own text
+  // and order, and a text played later shows its own words, however long the faded ones were.
+  Engine engine;
+  struct Played {
+    const char* text;
+    float lifetime;
+  };
+  const Played played[] = {{"<sprite=0>+12.75<br><sprite=2>+3.5", 0.5f}, {"Boss", 1.5f}, {"<sprite=0>+1", 1.0f}};
+  for (const Played& p : played) {
+    FloatingTextDef def;
+    def.lifetime = p.lifetime;
+    auto& player = engine.ActiveScene().CreateObject(p.text).AddComponent<FloatingTextPlayer>(def);
+    player.SetText(p.text);
+    player.Play();
+  }
+  auto& texts = engine.System<FloatingTextSystem>().Texts();
+  auto words = [&] {
+    std::vector<std::string> out;
+    for (const FloatingText& t : texts) out.push_back(t.text);
+    return out;
+  };
+  engine.StepFrames(31);
+  EXPECT_EQ(words(), (std::vector<std::string>{"Boss", "<sprite=0>+1"}));
+  engine.StepFrames(30);
+  EXPECT_EQ(words(), (std::vector<std::string>{"Boss"}));
+  auto& next = engine.ActiveScene().CreateObject("Next").AddComponent<FloatingTextPlayer>();
+  next.SetText("7");
+  next.Play();
+  EXPECT_EQ(words(), (std::vector<std::string>{"Boss", "7"}));
+  next.SetText("+2");
+  next.Play();
+  EXPECT_EQ(words(), (std::vector<std::string>{"Boss", "7", "+2"}));
 }
 
 }  // namespace
