@@ -3,7 +3,6 @@
 #include <exception>
 #include <string>
 
-#include "cards/GameplayCardsManager.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Numeric.h"
 #include "engine/platform/Log.h"
@@ -41,7 +40,7 @@ void GameplayManager::OnFirstFrame() {
 
 void GameplayManager::ApplyCards() {
   // The one place a run's cards are applied: the scene's card applier acts only when called here.
-  if (auto* cards = cardsManager.Get()) cards->InitializeEquippedCards(cardObjectsContainer.Get());
+  if (applyCards) applyCards(cardObjectsContainer.Get());
 }
 
 void GameplayManager::IncreaseStage() {

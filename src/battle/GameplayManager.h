@@ -1,11 +1,11 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "battle/SOStageData.h"
 #include "core/GameEvent.h"
 #include "engine/core/GameObject.h"
 
-class GameplayCardsManager;
 
 // The battle scene's run controller: it owns the run's stage number and the stage table in use.
 // At creation it takes the starting stage (1, or the saved stage of a resumed run); on its first
@@ -35,7 +35,8 @@ class GameplayManager : public engine::Component {
   static engine::Ref<GameplayManager> instance;
 
   engine::Ref<engine::GameObject> cardObjectsContainer;  // parent of the card objects made at run start
-  engine::Ref<GameplayCardsManager> cardsManager;         // applies the equipped cards; none: no cards
+  // Applies the equipped cards under the container; set by the scene's card applier, empty: no cards.
+  std::function<void(engine::GameObject* container)> applyCards;
   std::shared_ptr<GameEvent> onGameModeSwitch;           // never fired
   std::shared_ptr<GameEvent> onStageNumIncreased;        // boxed int stage, first frame and every increase
   std::shared_ptr<GameEvent> onTimerChange;              // never fired (the stage timer is the stage manager's)

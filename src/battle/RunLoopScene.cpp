@@ -6,7 +6,6 @@
 #include "battle/EnemyStageManager.h"
 #include "battle/GameplayManager.h"
 #include "battle/SOStageData.h"
-#include "cards/GameplayCardsManager.h"
 #include "core/EventWiring.h"
 #include "core/GameEvent.h"
 #include "engine/core/Engine.h"
@@ -29,7 +28,6 @@ RunLoopObjects PlaceRunLoop(engine::Scene& scene, CharacterStats& stats, EnemySp
   auto& controllerObject = scene.CreateObject("GameplayManager");
   auto& controller = controllerObject.AddComponent<GameplayManager>(GameplayManager::Def{def.stageData, nullptr});
   controller.cardObjectsContainer = &scene.CreateObject("CardObjects", &controllerObject);
-  controller.cardsManager = &PlaceGameplayCards(scene);
   // The stage announcement and the cleared field must be two assets: one shared event would make
   // IncreaseStage answer its own announcement.
   controller.onStageNumIncreased = event("onStageNumIncreased");

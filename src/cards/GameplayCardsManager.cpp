@@ -1,5 +1,6 @@
 #include "cards/GameplayCardsManager.h"
 
+#include "battle/GameplayManager.h"
 #include "cards/PlayerCardsManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -29,6 +30,10 @@ int GameplayCardsManager::InitializeEquippedCards(engine::GameObject* container)
   return applied;
 }
 
-GameplayCardsManager& PlaceGameplayCards(engine::Scene& scene) {
-  return scene.CreateObject("GameplayCardsManager").AddComponent<GameplayCardsManager>();
+GameplayCardsManager& PlaceGameplayCards(engine::Scene& scene, GameplayManager& controller) {
+  auto& cards = scene.CreateObject("GameplayCardsManager").AddComponent<GameplayCardsManager>();
+  controller.applyCards = [ref = engine::Ref<GameplayCardsManager>(&cards)](engine::GameObject* container) {
+    if (GameplayCardsManager* m = ref.Get()) m->InitializeEquippedCards(container);
+  };
+  return cards;
 }

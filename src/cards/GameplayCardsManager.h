@@ -21,5 +21,7 @@ class GameplayCardsManager : public engine::Component {
   void OnCreate() override;
 };
 
-// Places the applier in a run scene, for the run controller to call.
-GameplayCardsManager& PlaceGameplayCards(engine::Scene& scene);
+class GameplayManager;
+
+// Places the applier in a run scene and hands it to the run controller, which calls it.
+GameplayCardsManager& PlaceGameplayCards(engine::Scene& scene, GameplayManager& controller);

@@ -1,6 +1,8 @@
 #include "hud/RunEndScene.h"
 
 #include "battle/CharacterInventory.h"
+#include "battle/GameplayManager.h"
+#include "cards/GameplayCardsManager.h"
 #include "core/EventWiring.h"
 #include "core/SharedFrameScene.h"
 #include "engine/ui/UIBuild.h"
@@ -67,6 +69,7 @@ UIGameOverScreen& PlaceGameOverScreen(engine::Scene& scene) {
 
 GameplaySceneObjects BuildRunScene(engine::Scene& scene, const GameplaySceneDef& def) {
   const GameplaySceneObjects objects = BuildGameplayScene(scene, def);
+  PlaceGameplayCards(scene, *objects.runLoop.gameplayManager.Get());
   // The run screen over the field, its upgrade panel, then the game-over screen on the tower's death.
   const RunScreenObjects runScreen = PlaceRunScreen(scene, *objects.runLoop.stageTextHost.Get());
   PlaceUpgradePanel(scene, runScreen, *objects.runLoop.inventory.Get());
