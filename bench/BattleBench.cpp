@@ -130,7 +130,8 @@ void BM_FullField(benchmark::State& state) {
     engine.Step();
   }
   ParticlePool& pools = *field.particles.Get();
-  GrowPool(pools.unitOrbShotPool());
+  // Volleys line up: room for every minion's whole volley in flight at once.
+  GrowPool(pools.unitOrbShotPool(), 4 * Scaled(kMinions, load));
   GrowPool(pools.enemyHitParticlePool());
   GrowPool(pools.enemyDeathParticlePool());
   GrowPool(pools.unitDeathParticlePool());

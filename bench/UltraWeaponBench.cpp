@@ -100,7 +100,7 @@ void BM_FullFieldUltra(benchmark::State& state) {
   // what the plain field needs: grow them all before measuring.
   GrowPool(field.minions->unitMobPool());
   ParticlePool& pools = *field.particles.Get();
-  GrowPool(pools.unitOrbShotPool());
+  GrowPool(pools.unitOrbShotPool(), 4 * static_cast<int>(std::lround(kMinions * load)));
   GrowPool(pools.enemyHitParticlePool());
   GrowPool(pools.enemyDeathParticlePool());
   GrowPool(pools.unitDeathParticlePool());
