@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "PoolGrowth.h"
 
 #include "battle/BattleLayers.h"
 #include "battle/CharacterDefense.h"
@@ -93,22 +94,6 @@ void RefillEnemies(EnemySpawner& spawner, engine::Random& random, int enemies) {
   }
 }
 
-// Doubles what a pool made so far (at least a few more): the peak of orbs and effects out at once
-// keeps creeping up long after the field has filled, and the steady frame is measured on pools
-// that have reached it.
-template <class T>
-void GrowPool(engine::ObjectPool<T>& pool) {
-  const int count = pool.CountInactive() + std::max(8, pool.CountAll());
-  std::vector<T*> taken;
-  taken.reserve(static_cast<size_t>(count));
-  while (static_cast<int>(taken.size()) < count)
-    if (T* object = pool.Get())
-      taken.push_back(object);
-    else
-      break;
-  for (T* object : taken) pool.Release(*object);
-}
-
 void BM_FullField(benchmark::State& state) {
   engine::Engine engine(engine::EngineDef{1.0f / 60.0f, 4242u, 4});
   RegisterGameModules(engine);
@@ -145,7 +130,8 @@ void BM_FullField(benchmark::State& state) {
     engine.Step();
   }
   ParticlePool& pools = *field.particles.Get();
-  GrowPool(pools.unitOrbShotPool());
+  // Volleys line up: room for every minion's whole volley in flight at once.
+  GrowPool(pools.unitOrbShotPool(), 4 * Scaled(kMinions, load));
   GrowPool(pools.enemyHitParticlePool());
   GrowPool(pools.enemyDeathParticlePool());
   GrowPool(pools.unitDeathParticlePool());
@@ -167,7 +153,9 @@ void BM_FullField(benchmark::State& state) {
     const uint64_t allocations0 = HeapAllocations();
     const auto start = Clock::now();
     const double cpuStart = ThreadSeconds();
+    TraceAllocations(true);
     engine.Step();
+    TraceAllocations(false);
     cpuSeconds += ThreadSeconds() - cpuStart;
     totalSeconds += std::chrono::duration<double>(Clock::now() - start).count();
     allocations += static_cast<double>(HeapAllocations() - allocations0);
@@ -196,15 +184,18 @@ BENCHMARK(BM_FullField)->Unit(benchmark::kMillisecond)->MinTime(3.0)->Apply(Scal
 // ---- the bare physics world of the same field ----
 
 // Minions spawn at the tower and walk up to their move range or chase the lowest enemy once it is
-// in reach; enemies walk at the front-most minion (a quarter of them, the speeders, straight down).
-// A touching minion takes hit points off an enemy as the game's hits do; a dead enemy comes back at
-// the top, as the refill does. World, shapes, masses, layers and step are the game's own settings.
+// in reach; enemies walk at the front-most minion (the speeders straight down). Enemies come in the
+// refill's mix of types, each with its type's size, mass, hit points and speed. A touching minion
+// takes hit points off an enemy as the game's hits do; a dead enemy comes back at the top as a new
+// type, its shape rebuilt as the game's pool reshapes it. World, shapes, masses, layers and step are
+// the game's own settings.
 struct BareField {
   static constexpr float kMoveRange = 6.0f;
   static constexpr float kMinionSpeed = 2.0f;
   static constexpr float kEnemySpeed = 1.5f;
-  static constexpr float kHitsPerSecond = 2.0f * 6.0f;  // a hit of 6 every 0.5 s
+  static constexpr float kHitsPerSecond = 2.0f * 6.0f * 1.1f;  // a hit of 6 every 0.5 s, 10% of them doubled
   static constexpr float kEnemyHP = 150.0f;
+  static constexpr EnemyType kTypes[] = {EnemyType::Normal, EnemyType::Normal, EnemyType::Bruiser, EnemyType::Speeder};
 
   struct Unit {
     b2Body* body = nullptr;
@@ -212,6 +203,7 @@ struct BareField {
     bool speeder = false;
     float xTarget = 0;
     float hp = kEnemyHP;
+    float speed = kMinionSpeed;
     int touchingMinions = 0;
   };
 
@@ -271,9 +263,10 @@ struct BareField {
     for (int i = 0; i < enemyTarget; ++i) {
       Unit u;
       u.enemy = true;
-      u.speeder = random.Range(0, 4) == 3;
-      u.body = Circle(TopSpot(), gameplay_field::kEnemyRadius, BattleLayers::Enemy, units.size());
+      b2BodyDef bd = UnitBodyDef(TopSpot());
+      u.body = world.CreateBody(&bd);
       units.push_back(u);
+      NewEnemy(units.back(), units.size() - 1);
     }
     spawnPerFrame = std::max(1, static_cast<int>(std::lround(load)));
   }
@@ -297,14 +290,36 @@ struct BareField {
     body->CreateFixture(&fd);
   }
 
-  b2Body* Circle(b2Vec2 at, float radius, int layer, size_t index) {
+  static b2BodyDef UnitBodyDef(b2Vec2 at) {
     b2BodyDef bd;
     bd.type = b2_dynamicBody;
     bd.position = at;
     bd.fixedRotation = true;
     bd.allowSleep = false;
     bd.angularDamping = 0.05f;
+    return bd;
+  }
+
+  // An enemy's next life: a type of the refill's mix, its shape and mass as the type scales them.
+  void NewEnemy(Unit& u, size_t index) {
+    const EnemyType type = kTypes[random.Range(0, 4)];
+    const Enemy::TypeRow& row = Enemy::TypeRowOf(type);
+    u.speeder = type == EnemyType::Speeder;
+    u.hp = kEnemyHP * row.hpFactor;
+    u.speed = kEnemySpeed * row.moveSpeedFactor;
+    u.touchingMinions = 0;
+    if (b2Fixture* old = u.body->GetFixtureList()) u.body->DestroyFixture(old);
+    Shape(u.body, gameplay_field::kEnemyRadius * row.scale, BattleLayers::Enemy, index, row.mass);
+  }
+
+  b2Body* Circle(b2Vec2 at, float radius, int layer, size_t index) {
+    b2BodyDef bd = UnitBodyDef(at);
     b2Body* body = world.CreateBody(&bd);
+    Shape(body, radius, layer, index, 1.0f);
+    return body;
+  }
+
+  void Shape(b2Body* body, float radius, int layer, size_t index, float mass) {
     b2CircleShape circle;
     circle.m_radius = radius;
     b2FixtureDef fd;
@@ -317,10 +332,9 @@ struct BareField {
     body->CreateFixture(&fd);
     b2MassData md;
     body->GetMassData(&md);
-    md.I *= 1.0f / md.mass;
-    md.mass = 1.0f;
+    md.I *= mass / md.mass;
+    md.mass = mass;
     body->SetMassData(&md);
-    return body;
   }
 
   void Touch(b2Contact* c, int delta) {
@@ -367,13 +381,13 @@ struct BareField {
         if (u.touchingMinions > 0) u.hp -= kHitsPerSecond * static_cast<float>(u.touchingMinions) * dt;
         if (u.hp <= 0) {  // killed: the refill brings it back at the top
           ++kills;
-          u.hp = kEnemyHP;
           u.body->SetTransform(TopSpot(), 0);
           u.body->SetLinearVelocity({0, 0});
+          NewEnemy(u, static_cast<size_t>(&u - units.data()));
           continue;
         }
         const b2Vec2 to = front && !u.speeder ? front->body->GetPosition() : b2Vec2(0.0f, -15.0f);
-        u.body->SetLinearVelocity(Toward(here, to, kEnemySpeed));
+        u.body->SetLinearVelocity(Toward(here, to, u.speed));
       } else if (lowest && lowest->body->GetPosition().y <= reach) {
         u.body->SetLinearVelocity(Toward(here, lowest->body->GetPosition(), kMinionSpeed));
       } else if (here.y >= hold) {

@@ -9,6 +9,8 @@
 #include <cmath>
 
 #include "AllocationCounter.h"
+#include "PoolGrowth.h"
+#include "battle/ParticlePool.h"
 #include "battle/CharacterMinionManager.h"
 #include "battle/CharacterStats.h"
 #include "battle/Enemy.h"
@@ -94,6 +96,19 @@ void BM_FullFieldUltra(benchmark::State& state) {
     engine.Step();
   }
 
+  // The raised and split minions and the bursts of deaths under the black hole take the pools past
+  // what the plain field needs: grow them all before measuring.
+  GrowPool(field.minions->unitMobPool());
+  ParticlePool& pools = *field.particles.Get();
+  GrowPool(pools.unitOrbShotPool(), 4 * static_cast<int>(std::lround(kMinions * load)));
+  GrowPool(pools.enemyHitParticlePool());
+  GrowPool(pools.enemyDeathParticlePool());
+  GrowPool(pools.unitDeathParticlePool());
+  GrowPool(pools.unitDeathExplosionParticlePool());
+  GrowPool(pools.chainLightningParticlePool());
+  engine.Step();  // the grown objects' first frame
+  const int minionsMade0 = field.minions->unitMobPool().CountAll();
+
   double totalSeconds = 0;
   auto& physics = engine.System<engine::PhysicsSystem>();
   double units = 0, allocations = 0, contacts = 0, pulled = 0;
@@ -102,7 +117,9 @@ void BM_FullFieldUltra(benchmark::State& state) {
     RefillEnemies(spawner, random, enemyCount);
     const uint64_t allocations0 = HeapAllocations();
     const auto start = Clock::now();
+    TraceAllocations(true);
     engine.Step();
+    TraceAllocations(false);
     totalSeconds += std::chrono::duration<double>(Clock::now() - start).count();
     allocations += static_cast<double>(HeapAllocations() - allocations0);
     units += static_cast<double>(field.minions->spawnedCharacterUnits.size() + spawner.spawnedEnemies().size());
@@ -115,6 +132,8 @@ void BM_FullFieldUltra(benchmark::State& state) {
   state.counters["allocs/frame"] = allocations / frames;
   state.counters["contacts"] = contacts / frames;
   state.counters["pull_share"] = pulled / frames;  // frames with the black hole open
+  // Minions the pool had to make while measured: the peak of raised and split minions still rising.
+  state.counters["minions_made"] = field.minions->unitMobPool().CountAll() - minionsMade0;
   state.counters["weapons"] = static_cast<double>(manager.placedWeapons.size());
 }
 BENCHMARK(BM_FullFieldUltra)->Unit(benchmark::kMillisecond)->MinTime(3.0)->Arg(100)->Arg(200);

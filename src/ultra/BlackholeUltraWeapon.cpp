@@ -54,8 +54,8 @@ void BlackholeUltraWeapon::OnFrame() {
   // An enemy whose life ended inside the area (it died, went back to the pool) left no exit.
   std::erase_if(affectedEnemies, [](const engine::UseRef<Enemy>& e) { return !e; });
   const float damage = upgradeOneValue() * UnitDamage() * 0.5f;
-  const std::vector<engine::UseRef<Enemy>> inside = affectedEnemies;  // a hit may end an enemy's life
-  for (auto it = inside.rbegin(); it != inside.rend(); ++it)
+  hitting_.assign(affectedEnemies.begin(), affectedEnemies.end());  // a hit may end an enemy's life
+  for (auto it = hitting_.rbegin(); it != hitting_.rend(); ++it)
     if (Enemy* enemy = it->Get()) enemy->TakeDamage(damage);
   damageCounter = 0.0f;
 }

@@ -30,4 +30,7 @@ class BlackholeUltraWeapon : public CooldownUltraWeapon {
   // Damage ticks while open; the cooldown counts only while closed.
   void OnFrame() override;
   engine::Sequence StartBlackHole();
+
+ private:
+  std::vector<engine::UseRef<Enemy>> hitting_;  // a tick's copy of the area, its memory kept
 };

@@ -400,6 +400,10 @@ void Engine::MergeFrameList(size_t list) {
             [](const FrameEntry& a, const FrameEntry& b) { return a.creationOrder < b.creationOrder; });
   std::vector<FrameEntry>& out = l.spare;
   out.clear();
+  // The two buffers trade places every merge: both grow together, with room to spare, so a list
+  // nearing its peak does not allocate on every other frame.
+  const size_t need = l.entries.size() + l.joined.size();
+  if (out.capacity() < need) out.reserve(need + need / 2);
   auto keep = [&](const FrameEntry& e) {
     e.component->frameListIndex_[list] = out.size();
     out.push_back(e);

@@ -3,10 +3,7 @@
 namespace engine {
 namespace {
 
-struct Slot {
-  Object* object = nullptr;
-  uint32_t generation = 1;
-};
+using object_slots::Slot;
 
 // The slot table behind every handle. Index 0 stays unused so that a zero id is null.
 struct SlotTable {
@@ -30,6 +27,7 @@ Object::Object() {
   } else {
     index = static_cast<uint32_t>(t.slots.size());
     t.slots.push_back(Slot{});
+    object_slots::view = {t.slots.data(), t.slots.size()};
   }
   t.slots[index].object = this;
   id_ = {index, t.slots[index].generation};
@@ -45,14 +43,6 @@ void Object::MarkDead() {
   s.object = nullptr;
   ++s.generation;
   t.free.push_back(id_.index);
-}
-
-Object* Object::Resolve(ObjectId id) {
-  if (id.index == 0) return nullptr;
-  SlotTable& t = Table();
-  if (id.index >= t.slots.size()) return nullptr;
-  const Slot& s = t.slots[id.index];
-  return s.generation == id.generation ? s.object : nullptr;
 }
 
 }  // namespace engine

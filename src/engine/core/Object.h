@@ -17,6 +17,25 @@ struct ObjectId {
   explicit operator bool() const { return index != 0; }
 };
 
+class Object;
+
+namespace object_slots {
+// One entry of the slot table behind every handle: the object in the slot (nullptr once it is gone)
+// and the slot's generation, which rises when its object goes. Both sit in one cache line's worth
+// so a handle lookup is one read.
+struct Slot {
+  Object* object = nullptr;
+  uint32_t generation = 1;
+};
+// The table's start and size, kept beside the table (Object.cpp) so a lookup inlines into its
+// caller. Constant-initialised: valid (empty) before any object exists.
+struct View {
+  const Slot* slots = nullptr;
+  size_t size = 0;
+};
+inline constinit View view{};
+}  // namespace object_slots
+
 class Object {
  public:
   Object();
@@ -29,7 +48,13 @@ class Object {
   bool IsAlive() const { return alive_; }
 
   // Looks a handle up: the object if it still exists, else nullptr.
-  static Object* Resolve(ObjectId id);
+  static Object* Resolve(ObjectId id) {
+    // Slot 0 holds no object, so the null handle needs no test of its own.
+    const object_slots::View v = object_slots::view;
+    if (id.index >= v.size) return nullptr;
+    const object_slots::Slot& s = v.slots[id.index];
+    return s.generation == id.generation ? s.object : nullptr;
+  }
 
   // The use the object is in. A pool starts a new use each time it hands the object out and ends
   // it when it takes the object back (every object and component of the pooled subtree moves on

@@ -24,9 +24,15 @@ class Snapshot {
 
  private:
   static std::vector<T>& Stack() {
-    static thread_local std::vector<T> stack;
+    // Room for a few nested calls over long lists from the start.
+    static thread_local std::vector<T> stack = [] {
+      std::vector<T> room;
+      room.reserve(kRoom);
+      return room;
+    }();
     return stack;
   }
+  static constexpr size_t kRoom = 64;
   std::vector<T>& stack_;
   size_t base_ = 0;
   size_t end_ = 0;

@@ -35,6 +35,12 @@ struct FloatingText {
 // with it when it unloads.
 class FloatingTextSystem : public EngineSystem {
  public:
+  // Room for the texts of a busy field (a hit and a kill text for hundreds of enemies), kept so a
+  // steady frame allocates nothing.
+  FloatingTextSystem() {
+    texts_.reserve(kTextsRoom);
+    spareTexts_.reserve(kTextsRoom);
+  }
   FrameSlot Slot() const override { return FrameSlot::FloatingTexts; }
   void Tick(Engine& engine) override;
   void OnSceneUnloading(Scene& scene) override;
@@ -43,6 +49,7 @@ class FloatingTextSystem : public EngineSystem {
   const std::vector<FloatingText>& Texts() const { return texts_; }
 
  private:
+  static constexpr size_t kTextsRoom = 512;
   std::vector<FloatingText> texts_;
   std::vector<std::string> spareTexts_;  // the memory of texts that have faded, for the next ones
 };

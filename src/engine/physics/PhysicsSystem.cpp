@@ -37,7 +37,9 @@ Vec2 Rotate(Vec2 v, float radians) {
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-constexpr size_t kTouchRoom = 8;  // shapes touching one shape at once in a packed crowd
+constexpr size_t kTouchRoom = 16;  // shapes touching one shape at once in a crowd packed by a pull
+// A shape with no body of its own stands still (a wall, the tower): a whole crowd piles up on it.
+constexpr size_t kStillTouchRoom = 256;
 
 float AngleOf(const GameObject& o) { return o.RotationZ() * kDegToRad; }
 b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
@@ -411,10 +413,10 @@ Collider::Geometry PhysicsSystem::GeometryOf(const Collider& c, const Rigidbody*
 
 void PhysicsSystem::Attach(Collider& c) {
   if (c.fixture_) return;
-  // Room for a crowd's contacts, kept across uses: touches come and go every frame.
-  c.touching_.reserve(kTouchRoom);
   GameObject& o = c.gameObject();
   Rigidbody* rb = FindRigidbody(c);
+  // Room for a crowd's contacts, kept across uses: touches come and go every frame.
+  c.touching_.reserve(rb ? kTouchRoom : kStillTouchRoom);
   b2Body* body = nullptr;
   if (rb) {
     body = rb->body_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/core/Engine.h"
 
 using namespace engine;
@@ -129,6 +131,42 @@ TEST_F(SequenceTest, ManySequencesEachResumeOncePerFrame) {
   engine.StepFrames(10);
   EXPECT_EQ(r.ticks, 1000 * 11);
   EXPECT_EQ(engine.LiveSequenceCount(), 1000u);
+}
+
+// Each sequence keeps a frame's worth of its own values across its waits: frames handed out from
+// shared blocks and freed ones handed out again must never overlap a live sequence's frame.
+class Keeper : public Component {
+ public:
+  int intact = 0;
+  Sequence Keep(int id, int waits) {
+    std::array<int, 24> values{};
+    for (size_t k = 0; k < values.size(); ++k) values[k] = id * 100 + static_cast<int>(k);
+    for (int w = 0; w < waits; ++w) co_await WaitFrame();
+    bool same = true;
+    for (size_t k = 0; k < values.size(); ++k) same = same && values[k] == id * 100 + static_cast<int>(k);
+    if (same) ++intact;
+  }
+  Sequence Small(int id) {
+    const int mine = id;
+    co_await WaitFrame();
+    if (mine == id) ++intact;
+  }
+};
+
+TEST_F(SequenceTest, LiveSequencesKeepTheirOwnStateWhileFramesAreReused) {
+  auto& k = engine.ActiveScene().CreateObject("Keeper").AddComponent<Keeper>();
+  // Waves that overlap: some end while the next wave takes their freed frames.
+  int started = 0;
+  for (int wave = 0; wave < 4; ++wave) {
+    for (int i = 0; i < 150; ++i, ++started) {
+      k.StartSequence(k.Keep(started, 1 + i % 3));
+      k.StartSequence(k.Small(started));
+    }
+    engine.StepFrames(1 + wave % 2);
+  }
+  engine.StepFrames(4);
+  EXPECT_EQ(k.intact, 2 * started);
+  EXPECT_EQ(engine.LiveSequenceCount(), 0u);
 }
 
 }  // namespace
