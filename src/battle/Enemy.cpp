@@ -9,6 +9,7 @@
 #include "battle/CharacterStats.h"
 #include "battle/CharacterUnit.h"
 #include "battle/EnemySpawner.h"
+#include "battle/ItemSpawnerManager.h"
 #include "battle/ParticlePool.h"
 #include "battle/UnitHP.h"
 #include "battle/UnitStats.h"
@@ -184,6 +185,7 @@ engine::Sequence Enemy::DieSequence() {
   isDead = true;
   const engine::Vec2 here = Position().XY();
   if (ParticlePool* pools = ParticlePool::instance.Get()) ParticlePool::PlayAt(pools->enemyDeathParticlePool(), here);
+  if (ItemSpawnerManager* drops = ItemSpawnerManager::instance.Get()) drops->DropCoins(ItemSpawnerManager::kCoinsShownPerKill, here);
 
   if (CharacterMinionManager* army = CharacterMinionManager::instance.Get(); army && army->hasNecromancyMinion)
     army->CheckNecromancyMinion(here, unitHP ? unitHP->maxHP : 0.0f, unitStats ? unitStats->dmg : 0.0f);

@@ -8,6 +8,7 @@
 #include "core/UITabManager.h"
 #include "engine/ui/UIBuild.h"
 #include "home/HomeSections.h"
+#include "home/SettingsScene.h"
 #include "home/UIHomeTopRowManager.h"
 #include "home/UILockOverlay.h"
 #include "home/UIMainManager.h"
@@ -221,6 +222,7 @@ UIMainManager& BuildHomeScene(engine::Scene& scene) {
   hub.cardsTutorial = &PlaceTutorial(canvas, "CardsTutorial", "CARDS",
                                      {"Cards give every run an edge from its first stage.",
                                       "Open CARDS below: a gift of gems is waiting there."});
+  PlaceSettings(canvas);
   hub.midRunPopup = &PlaceMidRunPopup(canvas);
   return hub;
 }

@@ -1,11 +1,13 @@
 #include "hud/RunEndScene.h"
 
 #include "battle/CharacterInventory.h"
+#include "battle/SideAssetsScene.h"
 #include "core/EventWiring.h"
 #include "core/SharedFrameScene.h"
 #include "engine/ui/UIBuild.h"
 #include "hud/RunScreenScene.h"
 #include "hud/Tutorial1Godmode.h"
+#include "hud/UIRunScreen.h"
 #include "hud/UpgradePanelScene.h"
 #include "hud/UIGameOverScreen.h"
 
@@ -69,6 +71,10 @@ GameplaySceneObjects BuildRunScene(engine::Scene& scene, const GameplaySceneDef&
   const GameplaySceneObjects objects = BuildGameplayScene(scene, def);
   // The run screen over the field, its upgrade panel, then the game-over screen on the tower's death.
   const RunScreenObjects runScreen = PlaceRunScreen(scene, *objects.runLoop.stageTextHost.Get());
+  // Coins of fallen enemies fly to the coin counter.
+  const UITopRowManager* topRow = runScreen.topRow.Get();
+  const engine::ui::Text* coinText = topRow ? topRow->playerCoinText.Get() : nullptr;
+  PlaceItemSpawner(scene, coinText ? &coinText->gameObject() : nullptr);
   PlaceUpgradePanel(scene, runScreen, *objects.runLoop.inventory.Get());
   PlaceGameOverScreen(scene);
   return objects;
