@@ -11,6 +11,7 @@
 namespace {
 // Keeps the noise coordinates small: a float loses whole steps past a few million.
 constexpr int kSeedRange = 1000;
+constexpr float kCoinScale = 1.5f;  // big enough to follow among the units
 }  // namespace
 
 MapTilesBackground* PlaceMapTiles(engine::Scene& scene) {
@@ -33,6 +34,7 @@ engine::GameObject& MakeCoinDrop(engine::Scene& scene) {
   auto& root = scene.CreateObject("CoinDrop");
   auto& drop = root.AddComponent<ItemDropPrefab>();
   drop._spriteRenderer = &root.AddComponent<engine::SpriteRenderer>("coin_drop", engine::Color::White(), 30);
+  root.SetLocalScale(kCoinScale);
   root.SetActive(false);
   return root;
 }

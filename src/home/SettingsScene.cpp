@@ -28,6 +28,13 @@ std::function<void()> Call(T& target, M method) {
   };
 }
 
+// A switch row: its name on the left, the switch box "<name>Toggle" on the right.
+Toggle& SwitchRow(GameObject& box, const std::string& name, const char* title, float y, float size) {
+  Label(box, name + "Title", title, Anchored(anchor::Top, 560, 110, -120, y),
+        {.size = size, .color = kMuted, .hAlign = HAlign::Left, .bold = true});
+  return MakeToggle(box, name + "Toggle", "", Anchored(anchor::Top, 110, 110, 310, y));
+}
+
 UICheatMenuManager& PlaceCheatMenu(GameObject& parent) {
   GameObject& root = Node(parent, "CheatMenu", Fill());
   auto& menu = root.AddComponent<UICheatMenuManager>();
@@ -37,8 +44,7 @@ UICheatMenuManager& PlaceCheatMenu(GameObject& parent) {
   Label(box, "Title", "DEBUG", TopStrip(100, 40), {.size = 64, .color = kGold, .bold = true});
   MakeButton(box, "CloseBtn", "", Anchored(anchor::TopRight, 100, 100, -30, -30), Call(menu, &UIWindow::CloseWindow),
              {.sprite = "close"});
-  menu.timescaleCheatToggle = &MakeToggle(box, "TimescaleToggle", "Speed past the limit",
-                                          Anchored(anchor::Top, 760, 90, 0, -170), {.label = {.size = 42}});
+  menu.timescaleCheatToggle = &SwitchRow(box, "Timescale", "SPEED PAST THE LIMIT", -170, 38);
   struct Row {
     const char* name;
     const char* title;
@@ -49,12 +55,12 @@ UICheatMenuManager& PlaceCheatMenu(GameObject& parent) {
                       {"CoresInput", "CORES", &menu.coresInputField},
                       {"TierInput", "TIER (FROM 0)", &menu.tierInputField},
                       {"StageInput", "BEST STAGE", &menu.stageInputField}};
-  float y = -300;
+  float y = -330;
   for (const Row& row : rows) {
     Label(box, std::string(row.name) + "Title", row.title, Anchored(anchor::Top, 340, 100, -240, y),
           {.size = 38, .color = kMuted, .hAlign = HAlign::Left, .bold = true});
     *row.field = &MakeInputField(box, row.name, Anchored(anchor::Top, 440, 100, 190, y), {.characterLimit = 12});
-    y -= 140;
+    y -= 135;
   }
   MakeButton(box, "ConfirmBtn", "CONFIRM", Anchored(anchor::Bottom, 440, 130, 0, 50),
              Call(menu, &UICheatMenuManager::ConfirmCheatValues),
@@ -81,8 +87,8 @@ UIMainSettingsManager& PlaceSettings(GameObject& homeCanvas) {
   Button& title = MakeButton(box, "Title", "SETTINGS", TopStrip(110, 40), Call(settings, &UIMainSettingsManager::SettingsTitleClicked),
                              {.sprite = "white", .color = {1, 1, 1, 0}, .label = {.size = 70, .color = kGold, .bold = true}});
   (void)title;
-  Toggle& bgm = MakeToggle(box, "BGMToggle", "Music", Anchored(anchor::Top, 600, 110, 0, -230), {.label = {.size = 52}});
-  Toggle& sfx = MakeToggle(box, "SFXToggle", "Sound effects", Anchored(anchor::Top, 600, 110, 0, -380), {.label = {.size = 52}});
+  Toggle& bgm = SwitchRow(box, "BGM", "MUSIC", -230, 50);
+  Toggle& sfx = SwitchRow(box, "SFX", "SOUND EFFECTS", -380, 50);
   // The scene's switches start on, as a first start plays.
   bgm.SetIsOnWithoutNotify(true);
   sfx.SetIsOnWithoutNotify(true);
