@@ -34,10 +34,10 @@ UIAdUpgradeManager& PlacePromoKit(engine::Scene& scene) {
   GameObject& canvas = MakeCanvas(scene, "PromoCanvas", {.sortOrder = 40});
   auto& input = scene.CreateObject("PromoInput").AddComponent<AdGameplayInputListener>();
   input.onPlayerCoinAdd = coinGain;
-  input.bossHPSlider = &MakeSlider(canvas, "BossHP", Anchored(anchor::Top, 700, 40, 0, -330),
-                                   {.value = 1, .fillColor = {0.9f, 0.2f, 0.25f, 1}});
+  input.bossHPSlider = &MakeSlider(canvas, "BossHP", Anchored(anchor::Top, 700, 40, 0, -440),
+                                   {.value = 1, .fill = "white", .fillColor = {0.9f, 0.2f, 0.25f, 1}});
   auto& coins = canvas.AddComponent<UIAdPlayerCoinText>();
-  coins.coinText = &Label(canvas, "Coins", "<sprite name=coin> 0", Anchored(anchor::Top, 500, 80, 0, -380),
+  coins.coinText = &Label(canvas, "Coins", "<sprite name=coin> 0", Anchored(anchor::Top, 500, 80, 0, -500),
                           {.size = 56, .bold = true});
   Wire(canvas, "onPlayerCoinChanged", &coins, &UIAdPlayerCoinText::OnPlayerCoinChanged);
 
