@@ -185,7 +185,6 @@ engine::Sequence Enemy::DieSequence() {
   isDead = true;
   const engine::Vec2 here = Position().XY();
   if (ParticlePool* pools = ParticlePool::instance.Get()) ParticlePool::PlayAt(pools->enemyDeathParticlePool(), here);
-  if (ItemSpawnerManager* drops = ItemSpawnerManager::instance.Get()) drops->DropCoins(ItemSpawnerManager::kCoinsShownPerKill, here);
 
   if (CharacterMinionManager* army = CharacterMinionManager::instance.Get(); army && army->hasNecromancyMinion)
     army->CheckNecromancyMinion(here, unitHP ? unitHP->maxHP : 0.0f, unitStats ? unitStats->dmg : 0.0f);
@@ -202,6 +201,7 @@ engine::Sequence Enemy::DieSequence() {
     rubies *= goldenRubyBonus;
   }
   lastCoinPayout = coins;
+  if (ItemSpawnerManager* drops = ItemSpawnerManager::instance.Get()) drops->DropCoins(ItemSpawnerManager::CoinsShownFor(coins), here);
   lastRubyPayout = rubies;
 
   // Built in memory kept from kill to kill: enemies die every frame.

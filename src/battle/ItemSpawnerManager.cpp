@@ -1,5 +1,8 @@
 #include "battle/ItemSpawnerManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/fx/TweenSystem.h"
@@ -46,6 +49,12 @@ engine::Vec2 ItemSpawnerManager::CoinTarget() {
   }
   const engine::Vec3 p = counter->Position();
   return {p.x, p.y};
+}
+
+int ItemSpawnerManager::CoinsShownFor(float coins) {
+  if (!(coins > 0.0f)) return 0;
+  if (coins >= static_cast<float>(kMaxCoinsShown)) return kMaxCoinsShown;
+  return std::max(1, static_cast<int>(std::floor(coins)));
 }
 
 void ItemSpawnerManager::DropCoins(int dropCount, engine::Vec2 originPos) {

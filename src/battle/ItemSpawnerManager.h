@@ -28,7 +28,10 @@ class ItemSpawnerManager : public engine::Component, public engine::SingleInstan
   int CountInactive() const { return _itemDropPool ? _itemDropPool->CountInactive() : 0; }
 
   static constexpr float kScatter = 0.5f;
-  static constexpr int kCoinsShownPerKill = 2;  // coins a fallen enemy shows flying home
+  // Coins a payout shows flying home: one per whole coin, at least one for any payout, at most
+  // kMaxCoinsShown so a rich kill does not flood the field.
+  static int CoinsShownFor(float coins);
+  static constexpr int kMaxCoinsShown = 5;
   static constexpr size_t kTweenRoom = 500000;
 
  protected:
