@@ -77,6 +77,7 @@ int Autoplay::Run() {
                  result.cards.equipped, result.cards.gemsSpent);
     if (const std::string error = cards_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
     if (const std::string error = research_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
+    if (const std::string error = settingsScreen_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
     std::fflush(out_);
     if (!result.towerFell) ++failures;
     runs_.push_back(result);
@@ -184,6 +185,7 @@ AutoplayRun Autoplay::PlayRun(int run) {
     result.skins = skins_.VisitSkins();
     result.cards = cards_.Visit();
     result.research = research_.VisitLab();
+    settingsScreen_.VisitOnce();
   }
 
   Stretch early, late;

@@ -10,6 +10,7 @@
 #include "AutoplaySkins.h"
 #include "AutoplayCards.h"
 #include "AutoplayResearch.h"
+#include "AutoplaySettings.h"
 #include "AutoplaySpending.h"
 #include "AutoplayUltra.h"
 #include "engine/core/Engine.h"
@@ -114,6 +115,7 @@ class Autoplay {
   AutoplaySkins skins_{engine_};
   AutoplayCards cards_{engine_};
   AutoplayResearch research_{engine_};
+  AutoplaySettingsScreen settingsScreen_{engine_};
   std::FILE* out_;
   std::vector<AutoplayRun> runs_;
   // Shared with the spawner's callback, which may outlive this object.

@@ -4,6 +4,7 @@
 
 #include "battle/BattleLayers.h"
 #include "battle/SOStageData.h"
+#include "battle/SideAssetLoaders.h"
 #include "core/GameEvent.h"
 #include "engine/data/DataFile.h"
 #include "engine/data/DataLoaders.h"
@@ -41,4 +42,5 @@ void RegisterBattleModule(engine::Engine& engine) {
                              });
   BattleLayers::Register(engine);
   engine::DataLoaders::Of(engine).Add({.kind = "stages", .load = LoadStages});
+  RegisterSideAssetLoaders(engine);
 }

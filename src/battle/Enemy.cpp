@@ -9,6 +9,7 @@
 #include "battle/CharacterStats.h"
 #include "battle/CharacterUnit.h"
 #include "battle/EnemySpawner.h"
+#include "battle/ItemSpawnerManager.h"
 #include "battle/ParticlePool.h"
 #include "battle/UnitHP.h"
 #include "battle/UnitStats.h"
@@ -200,6 +201,7 @@ engine::Sequence Enemy::DieSequence() {
     rubies *= goldenRubyBonus;
   }
   lastCoinPayout = coins;
+  if (ItemSpawnerManager* drops = ItemSpawnerManager::instance.Get()) drops->DropCoins(ItemSpawnerManager::CoinsShownFor(coins), here);
   lastRubyPayout = rubies;
 
   // Built in memory kept from kill to kill: enemies die every frame.

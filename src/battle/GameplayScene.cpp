@@ -12,6 +12,7 @@
 #include "battle/ParticlePool.h"
 #include "battle/ParticleToPool.h"
 #include "battle/RunLoopScene.h"
+#include "battle/SideAssetsScene.h"
 #include "battle/UnitDeathExplosion.h"
 #include "battle/UnitHP.h"
 #include "battle/UnitOrbShot.h"
@@ -256,6 +257,7 @@ GameplaySceneObjects BuildGameplayScene(engine::Scene& scene, const GameplayScen
   out.minions = &PlaceMinionArmy(scene, stats, def.minionGodmode);
   out.spawner = &PlaceSpawner(scene);
   PlaceWalls(scene);
+  PlaceMapTiles(scene);
   // Run wallet, run controller and stage manager, with their stage listeners.
   out.runLoop = PlaceRunLoop(scene, stats, *out.spawner.Get(), def.runLoop);
   // The unlocked ultra weapons, placed on the manager's first frame.

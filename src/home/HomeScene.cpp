@@ -8,6 +8,7 @@
 #include "core/UITabManager.h"
 #include "engine/ui/UIBuild.h"
 #include "home/HomeSections.h"
+#include "home/SettingsScene.h"
 #include "home/UIHomeTopRowManager.h"
 #include "home/UILockOverlay.h"
 #include "home/UIMainManager.h"
@@ -44,9 +45,10 @@ Text& Amount(GameObject& row, const char* name, const char* icon, const RectDef&
 void PlaceTopRow(GameObject& canvas, UIMainManager& hub) {
   GameObject& row = Panel(canvas, "TopRow", TopStrip(130, 40), Color::White(), "panel_dark");
   auto& top = row.AddComponent<UIHomeTopRowManager>();
-  top.rubiesOwnedText = &Amount(row, "Rubies", "ruby", FillInsets(20, 720, 0, 0));
-  top.gemsOwnedText = &Amount(row, "Gems", "gem", FillInsets(380, 360, 0, 0));
-  top.coreOwnedText = &Amount(row, "Cores", "core", FillInsets(740, 0, 0, 0));
+  // The right end is kept clear for the settings gear.
+  top.rubiesOwnedText = &Amount(row, "Rubies", "ruby", FillInsets(20, 750, 0, 0));
+  top.gemsOwnedText = &Amount(row, "Gems", "gem", FillInsets(340, 430, 0, 0));
+  top.coreOwnedText = &Amount(row, "Cores", "core", FillInsets(660, 130, 0, 0));
   GameObject* cores = row.FindChild("Cores");
   cores->SetActive(false);
   hub.coreCurrencyContainer = cores;
@@ -221,6 +223,7 @@ UIMainManager& BuildHomeScene(engine::Scene& scene) {
   hub.cardsTutorial = &PlaceTutorial(canvas, "CardsTutorial", "CARDS",
                                      {"Cards give every run an edge from its first stage.",
                                       "Open CARDS below: a gift of gems is waiting there."});
+  PlaceSettings(canvas);
   hub.midRunPopup = &PlaceMidRunPopup(canvas);
   return hub;
 }

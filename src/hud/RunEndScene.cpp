@@ -3,11 +3,13 @@
 #include "battle/CharacterInventory.h"
 #include "battle/GameplayManager.h"
 #include "cards/GameplayCardsManager.h"
+#include "battle/SideAssetsScene.h"
 #include "core/EventWiring.h"
 #include "core/SharedFrameScene.h"
 #include "engine/ui/UIBuild.h"
 #include "hud/RunScreenScene.h"
 #include "hud/Tutorial1Godmode.h"
+#include "hud/UIRunScreen.h"
 #include "hud/UpgradePanelScene.h"
 #include "hud/UIGameOverScreen.h"
 
@@ -72,6 +74,10 @@ GameplaySceneObjects BuildRunScene(engine::Scene& scene, const GameplaySceneDef&
   PlaceGameplayCards(scene, *objects.runLoop.gameplayManager.Get());
   // The run screen over the field, its upgrade panel, then the game-over screen on the tower's death.
   const RunScreenObjects runScreen = PlaceRunScreen(scene, *objects.runLoop.stageTextHost.Get());
+  // Coins of fallen enemies fly to the coin counter.
+  const UITopRowManager* topRow = runScreen.topRow.Get();
+  const engine::ui::Text* coinText = topRow ? topRow->playerCoinText.Get() : nullptr;
+  PlaceItemSpawner(scene, coinText ? &coinText->gameObject() : nullptr);
   PlaceUpgradePanel(scene, runScreen, *objects.runLoop.inventory.Get());
   PlaceGameOverScreen(scene);
   return objects;

@@ -1,0 +1,28 @@
+#include "AutoplaySettings.h"
+
+#include "engine/ui/Toggle.h"
+
+bool AutoplaySettingsScreen::Press(const char* path) {
+  const engine::ui::UIResult pressed = ui_.Click(path);
+  if (!pressed && error_.empty()) error_ = pressed.error;
+  return static_cast<bool>(pressed);
+}
+
+bool AutoplaySettingsScreen::VisitOnce() {
+  if (visited_) return false;
+  visited_ = true;
+  if (!Press(kGear)) return false;
+  const engine::GameObject* object = ui_.Find(kSoundToggle);
+  const auto* toggle = object ? object->GetComponent<engine::ui::Toggle>() : nullptr;
+  const bool before = toggle && toggle->IsOn();
+  const bool flipped = Press(kSoundToggle) && Press(kSoundToggle);
+  ui_.WaitFrames(1);
+  const bool back = Press(kBack);
+  return flipped && back && toggle && toggle->IsOn() == before;
+}
+
+std::string AutoplaySettingsScreen::TakeError() {
+  std::string out;
+  out.swap(error_);
+  return out;
+}

@@ -1,0 +1,5 @@
+#include "services/promo/PromoModule.h"
+
+#include "services/promo/PromoScene.h"
+
+void RegisterPromoModule(engine::Engine& engine) { RegisterPromoScene(engine); }
