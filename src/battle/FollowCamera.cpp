@@ -7,7 +7,7 @@ engine::Ref<FollowCamera> FollowCamera::instance;
 
 void FollowCamera::OnCreate() {
   instance = this;
-  BattleLinks::followCamera = this;
+  if (!BattleLinks::followCamera) BattleLinks::followCamera = this;  // a stand-in placed first stays
 }
 
 void FollowCamera::OnDestroyed() {

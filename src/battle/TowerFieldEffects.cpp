@@ -6,7 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 
-void PushWaveSender::OnCreate() { BattleLinks::pushWave = this; }
+void PushWaveSender::OnCreate() {
+  if (!BattleLinks::pushWave) BattleLinks::pushWave = this;  // a stand-in placed first stays
+}
 
 void PushWaveSender::OnDestroyed() {
   if (BattleLinks::pushWave.Get() == this) BattleLinks::pushWave.Reset();
@@ -24,7 +26,9 @@ void PushWaveSender::SendPushWave(float pushStrength) {
   }
 }
 
-void BurningFieldSender::OnCreate() { BattleLinks::burningField = this; }
+void BurningFieldSender::OnCreate() {
+  if (!BattleLinks::burningField) BattleLinks::burningField = this;  // a stand-in placed first stays
+}
 
 void BurningFieldSender::OnDestroyed() {
   if (BattleLinks::burningField.Get() == this) BattleLinks::burningField.Reset();
