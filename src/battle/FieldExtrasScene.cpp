@@ -75,11 +75,11 @@ engine::GameObject& MakeBurningField(engine::Scene& scene) {
 
 engine::GameObject& MakePushWave(engine::Scene& scene) {
   auto& root = scene.CreateObject("PushWave");
-  root.SetLocalScale(6.5f);  // wider than the field
-  root.AddComponent<engine::SpriteRenderer>("push_wave", engine::Color::White(), 4);
+  root.SetLocalScale(3.3f);  // wider than the field
+  root.AddComponent<engine::SpriteRenderer>("push_wave_front", engine::Color::White(), 4);
   engine::ColliderDef front;
   front.shape = engine::ColliderShape::Box;
-  front.size = {2.56f, 0.3f};
+  front.size = {5.12f, 0.3f};
   front.layer = BattleLayers::EnemyDetectTrigger;
   front.isTrigger = true;
   root.AddComponent<engine::Collider>(front);
