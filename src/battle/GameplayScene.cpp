@@ -8,6 +8,7 @@
 #include "battle/CharacterStats.h"
 #include "battle/Enemy.h"
 #include "battle/EnemySpawner.h"
+#include "battle/FieldExtrasScene.h"
 #include "battle/MinionArmyScene.h"
 #include "battle/ParticlePool.h"
 #include "battle/ParticleToPool.h"
@@ -17,6 +18,7 @@
 #include "battle/UnitHP.h"
 #include "battle/UnitOrbShot.h"
 #include "battle/UnitStats.h"
+#include "battle/WallController.h"
 #include "core/EventWiring.h"
 #include "core/GameEvent.h"
 #include "engine/physics/Collider.h"
@@ -188,11 +190,17 @@ CharacterDefense& PlaceTower(engine::Scene& scene, CharacterStats& stats, const 
   return tower;
 }
 
+// Each wall object stands on the field's edge with its body outside it; the wall controller moves
+// them to the screen's edges on the first frame.
 void PlaceWalls(engine::Scene& scene) {
+  auto& walls = scene.CreateObject("WallController").AddComponent<WallController>();
   for (float side : {-1.0f, 1.0f}) {
     auto& wall = scene.CreateObject(side < 0 ? "LeftWall" : "RightWall");
-    wall.SetPosition({side * (kWallX + 0.5f), 0.0f});
-    wall.AddComponent<engine::Collider>(Box({1.0f, 60.0f}, BattleLayers::Wall));
+    wall.SetPosition({side * kWallX, 0.0f});
+    engine::ColliderDef body = Box({1.0f, 60.0f}, BattleLayers::Wall);
+    body.offset = {side * 0.5f, 0.0f};
+    wall.AddComponent<engine::Collider>(body);
+    (side < 0 ? walls.leftWall : walls.rightWall) = &wall;
   }
 }
 
@@ -204,6 +212,7 @@ ParticlePool& PlaceParticlePool(engine::Scene& scene) {
   def.unitDeathExplosionPrefab = MakeDeathExplosion;
   def.chainLightningParticle = MakeChainLightningTrail;
   def.unitOrbShotPrefab = MakeOrb;
+  def.burningFieldPrefab = MakeBurningField;
   return scene.CreateObject("ParticlePool").AddComponent<ParticlePool>(std::move(def));
 }
 
@@ -256,8 +265,10 @@ GameplaySceneObjects BuildGameplayScene(engine::Scene& scene, const GameplayScen
   out.tower = &PlaceTower(scene, stats, def);
   out.minions = &PlaceMinionArmy(scene, stats, def.minionGodmode);
   out.spawner = &PlaceSpawner(scene);
+  PlaceBattleCameras(scene);
   PlaceWalls(scene);
   PlaceMapTiles(scene);
+  PlaceTowerFieldEffects(scene);
   // Run wallet, run controller and stage manager, with their stage listeners.
   out.runLoop = PlaceRunLoop(scene, stats, *out.spawner.Get(), def.runLoop);
   // The unlocked ultra weapons, placed on the manager's first frame.

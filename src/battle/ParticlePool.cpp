@@ -43,6 +43,7 @@ ParticlePool::ParticlePool(Def def)
       unitDeathExplosionPrefab(std::move(def.unitDeathExplosionPrefab)),
       chainLightningParticle(std::move(def.chainLightningParticle)),
       unitOrbShotPrefab(std::move(def.unitOrbShotPrefab)),
+      burningFieldPrefab(std::move(def.burningFieldPrefab)),
       enemyHitParticlePool_(ParticleDef(&ParticlePool::CreateEnemyHitParticle)),
       enemyDeathParticlePool_(ParticleDef(&ParticlePool::CreateEnemyDeathParticle)),
       unitDeathParticlePool_(ParticleDef(&ParticlePool::CreateUnitDeathParticle)),
@@ -58,6 +59,12 @@ ParticlePool::ParticlePool(Def def)
   orbs.onGet = &ParticlePool::GetPooledOrbShot;
   orbs.onRelease = &ParticlePool::ReleasePooledOrbShot;
   unitOrbShotPool_ = engine::ObjectPool<UnitOrbShot>(std::move(orbs));
+
+  auto fields = BaseDef<BurningField>();
+  fields.create = [this] { return CreateBurningField(); };
+  fields.onGet = &ParticlePool::GetPooledBurningField;
+  fields.onRelease = &ParticlePool::ReleasePooledBurningField;
+  burningFieldPool_ = engine::ObjectPool<BurningField>(std::move(fields));
 }
 
 ParticlePool::~ParticlePool() = default;
@@ -107,6 +114,12 @@ UnitOrbShot* ParticlePool::CreateUnitOrbShot() {
   return orb;
 }
 
+BurningField* ParticlePool::CreateBurningField() {
+  auto* field = MakeCopy<BurningField>(gameObject(), burningFieldPrefab, "burning fields");
+  if (field) field->manager = &burningFieldPool_;
+  return field;
+}
+
 void ParticlePool::GetPooledParticle(ParticleToPool& p) { p.gameObject().SetActive(true); }
 void ParticlePool::ReleasePooledParticle(ParticleToPool& p) { p.gameObject().SetActive(false); }
 // The hop routine places and switches the trail on itself.
@@ -114,6 +127,8 @@ void ParticlePool::GetPooledChainLightning(ChainLightningTrail&) {}
 void ParticlePool::ReleasePooledChainLightning(ChainLightningTrail& trail) { trail.gameObject().SetActive(false); }
 void ParticlePool::GetPooledOrbShot(UnitOrbShot& orb) { orb.gameObject().SetActive(true); }
 void ParticlePool::ReleasePooledOrbShot(UnitOrbShot& orb) { orb.gameObject().SetActive(false); }
+void ParticlePool::GetPooledBurningField(BurningField& field) { field.gameObject().SetActive(true); }
+void ParticlePool::ReleasePooledBurningField(BurningField& field) { field.gameObject().SetActive(false); }
 
 ParticleToPool* ParticlePool::PlayAt(engine::ObjectPool<ParticleToPool>& pool, engine::Vec2 pos) {
   ParticleToPool* particle = pool.Get();

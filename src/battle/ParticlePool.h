@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "battle/BurningField.h"
 #include "battle/ChainLightningTrail.h"
 #include "battle/ObjectTemplate.h"
 #include "battle/ParticleToPool.h"
@@ -8,11 +9,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/pool/ObjectPool.h"
 
-// The battle's effect pools: hits, deaths, death explosions, chain-lightning trails and orbs are
-// reused instead of made and destroyed. Effects are children of this object. Every user of a
-// ParticleToPool calls SetParticle right after taking it; the effect returns itself when it stops.
-// The burning-field pool joins with the burning field itself (the tower reaches it through
-// BattleLinks::burningField until then).
+// The battle's effect pools: hits, deaths, death explosions, chain-lightning trails, orbs and burning
+// fields are reused instead of made and destroyed. Effects are children of this object. Every user
+// of a ParticleToPool calls SetParticle right after taking it; the effect returns itself when it
+// stops. The tower reaches the burning fields through BattleLinks::burningField.
 class ParticlePool : public engine::Component {
  public:
   struct Def {
@@ -22,6 +22,7 @@ class ParticlePool : public engine::Component {
     ObjectTemplate unitDeathExplosionPrefab;  // ParticleToPool (with a UnitDeathExplosion)
     ObjectTemplate chainLightningParticle;    // ChainLightningTrail
     ObjectTemplate unitOrbShotPrefab;         // UnitOrbShot
+    ObjectTemplate burningFieldPrefab;        // BurningField
   };
   ParticlePool() : ParticlePool(Def{}) {}
   explicit ParticlePool(Def def);
@@ -35,6 +36,7 @@ class ParticlePool : public engine::Component {
   ObjectTemplate unitDeathExplosionPrefab;
   ObjectTemplate chainLightningParticle;
   ObjectTemplate unitOrbShotPrefab;
+  ObjectTemplate burningFieldPrefab;
 
   engine::ObjectPool<ParticleToPool>& enemyHitParticlePool() { return enemyHitParticlePool_; }
   engine::ObjectPool<ParticleToPool>& enemyDeathParticlePool() { return enemyDeathParticlePool_; }
@@ -42,6 +44,7 @@ class ParticlePool : public engine::Component {
   engine::ObjectPool<ParticleToPool>& unitDeathExplosionParticlePool() { return unitDeathExplosionParticlePool_; }
   engine::ObjectPool<ChainLightningTrail>& chainLightningParticlePool() { return chainLightningParticlePool_; }
   engine::ObjectPool<UnitOrbShot>& unitOrbShotPool() { return unitOrbShotPool_; }
+  engine::ObjectPool<BurningField>& burningFieldPool() { return burningFieldPool_; }
 
   // Takes an effect from `pool` and plays it at `pos`; null when the pool has no template.
   static ParticleToPool* PlayAt(engine::ObjectPool<ParticleToPool>& pool, engine::Vec2 pos);
@@ -53,6 +56,7 @@ class ParticlePool : public engine::Component {
   ParticleToPool* CreateDeathExplosionParticle();
   ChainLightningTrail* CreateChainLightningParticle();
   UnitOrbShot* CreateUnitOrbShot();
+  BurningField* CreateBurningField();
   // Get and release steps.
   static void GetPooledParticle(ParticleToPool& p);
   static void ReleasePooledParticle(ParticleToPool& p);
@@ -60,6 +64,8 @@ class ParticlePool : public engine::Component {
   static void ReleasePooledChainLightning(ChainLightningTrail& trail);
   static void GetPooledOrbShot(UnitOrbShot& orb);
   static void ReleasePooledOrbShot(UnitOrbShot& orb);
+  static void GetPooledBurningField(BurningField& field);
+  static void ReleasePooledBurningField(BurningField& field);
 
  protected:
   void OnCreate() override;
@@ -75,4 +81,5 @@ class ParticlePool : public engine::Component {
   engine::ObjectPool<ParticleToPool> unitDeathExplosionParticlePool_;
   engine::ObjectPool<ChainLightningTrail> chainLightningParticlePool_;
   engine::ObjectPool<UnitOrbShot> unitOrbShotPool_;
+  engine::ObjectPool<BurningField> burningFieldPool_;
 };

@@ -1,6 +1,7 @@
 #include "cards/CardsModule.h"
 
 #include "cards/CardDataLoader.h"
+#include "cards/CardFieldObjects.h"
 #include "cards/CardsScreen.h"
 #include "cards/UICardsManager.h"
 #include "core/GameEvent.h"
@@ -29,6 +30,7 @@ void RegisterCardsModule(engine::Engine& engine) {
                                        .load = [](engine::AssetRegistry& assets, const std::string& dir) {
                                          LoadCardData(assets, dir);
                                        }});
+  RegisterCardFieldObjects(engine);
   // Open from the start: the first-run panel after the second run leads here to the gem gift.
   HomeSections::Of(engine).Add({.name = "Cards", .label = "CARDS", .icon = "star_empty",
                                 .order = HomeSections::kCardsOrder, .place = PlaceCardsSection});

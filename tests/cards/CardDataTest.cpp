@@ -8,7 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "cards/CardDataLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/TemplateRegistry.h"
 #include "engine/data/DataFile.h"
+#include "game/GameData.h"
 #include "progression/UpgradeDataLoader.h"
 
 namespace {
@@ -38,6 +41,9 @@ TEST(CardDataTest, TheShippedCardsAreDrawableAndPlayableToday) {
             database->allCards.size());
 
   const std::set<std::string> sprites = SpriteIds();
+  engine::Engine engine;
+  RegisterGameModules(engine);
+  const auto& templates = engine::TemplateRegistry::Of(engine);
   for (const auto& card : database->allCards) {
     SCOPED_TRACE(card->cardID);
     EXPECT_EQ(assets.Find<Card>(card->cardID), card);
@@ -45,9 +51,13 @@ TEST(CardDataTest, TheShippedCardsAreDrawableAndPlayableToday) {
     EXPECT_FALSE(card->cardDesc.empty());
     EXPECT_TRUE(sprites.count(card->cardSprite)) << card->cardSprite;
     for (const auto& action : card->cardActions) {
-      // Their field objects are not in the game yet.
-      EXPECT_EQ(dynamic_cast<ObjectSpawnCardAction*>(action.get()), nullptr);
-      EXPECT_EQ(dynamic_cast<BeamCannonCardAction*>(action.get()), nullptr);
+      // A field object the game does not register would place nothing at run start.
+      if (const auto* spawn = dynamic_cast<ObjectSpawnCardAction*>(action.get())) {
+        EXPECT_TRUE(templates.Has(spawn->prefabToSpawn)) << spawn->prefabToSpawn;
+      }
+      if (const auto* cannon = dynamic_cast<BeamCannonCardAction*>(action.get())) {
+        EXPECT_TRUE(templates.Has(cannon->beamCannonPrefab)) << cannon->beamCannonPrefab;
+      }
       const bool usesTemplate = dynamic_cast<BuffStatCardAction*>(action.get()) == nullptr;
       if (usesTemplate) {
         EXPECT_NE(action->actionDesc.find("{VALUE}"), std::string::npos);

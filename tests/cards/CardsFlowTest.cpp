@@ -148,7 +148,9 @@ TEST_F(CardsFlowTest, TooFewGemsOrNothingLeftToDrawSellsNothing) {
 
 TEST_F(CardsFlowTest, WithEveryCardAtTheTopNothingIsSold) {
   auto rows = Player(3, 1000);
-  for (int i = 1; i <= 8; ++i) rows["CARD00" + std::to_string(i) + "-card-data-level"] = {"int", "6"};
+  // Every id the card data may use, so a card added to the data is at the top too.
+  for (int i = 1; i <= 99; ++i)
+    rows[(i < 10 ? "CARD00" : "CARD0") + std::to_string(i) + "-card-data-level"] = {"int", "6"};
   rows["total-cards-purchased"] = {"int", "300"};
   Launch(rows);
   ASSERT_FALSE(Collection().CanDrawCard());
