@@ -66,7 +66,7 @@ GameObject& PlaceEndPopup(GameObject& canvas, Popup& popup, const char* title, C
   Panel(content, "Shade", Fill(), {0, 0, 0, 0.7f}, "white");
   GameObject& panel = Panel(content, "Panel", Centered(900, 900), Color::White(), "panel");
   Label(panel, "Title", title, TopStrip(120, 50), {.size = 90, .color = titleColor, .bold = true});
-  popup.bossDefeatedText = &Label(panel, "Text", "", TopStrip(200, 190), {.size = 50, .bold = true});
+  popup.bossDefeatedText = &Label(panel, "Text", "", TopStrip(160, 170), {.size = 50, .bold = true});
   MakeButton(panel, "HomeBtn", "Home", Anchored(anchor::Bottom, 420, 140, 0, 60), Call(popup, &Popup::OnHomeButtonClicked),
              {.sprite = "button_blue", .label = {.size = 56, .color = kDarkLabel, .bold = true}});
   popup.contentContainer = &content;
@@ -81,8 +81,8 @@ void PlaceEndPopups(GameObject& canvas, const std::shared_ptr<SODungeonDatabase>
   auto& victory = victoryRoot.AddComponent<UIBossChallengeVictoryPopup>();
   victory.dungeonDatabase = dungeon;
   GameObject& panel = PlaceEndPopup(canvas, victory, "VICTORY!", kGold);
-  Label(panel, "RewardCaption", "Reward", TopStrip(60, 420), {.size = 40, .color = kMuted});
-  victory.rewardContainer = &PlaceReward(panel, Centered(520, 150, 0, -70));
+  Label(panel, "RewardCaption", "Reward", TopStrip(50, 350), {.size = 40, .color = kMuted});
+  victory.rewardContainer = &PlaceReward(panel, Centered(520, 150, 0, -35));
 
   GameObject& defeatRoot = Node(canvas, "DefeatPopup", Fill());
   auto& defeat = defeatRoot.AddComponent<UIBossChallengeDefeatPopup>();
@@ -187,7 +187,11 @@ DungeonSceneObjects BuildFactoryWarScene(engine::Scene& scene, const GameplaySce
   box.layer = BattleLayers::Barrier;
   box.friction = 0.0f;
   barrierObject.AddComponent<engine::Collider>(box);
-  barrierObject.AddComponent<engine::SpriteRenderer>("tower", Color{1.0f, 0.4f, 0.35f, 1.0f}, 5);
+  // The look is a child, drawn at the size of the contact body.
+  GameObject& look = scene.CreateObject("FactoryLook", &barrierObject);
+  look.SetLocalPosition({0.0f, 0.4f});
+  look.SetLocalScale(2.0f);
+  look.AddComponent<engine::SpriteRenderer>("tower", Color{1.0f, 0.4f, 0.35f, 1.0f}, 5);
   engine::ParticleEffectDef hit;
   hit.duration = 0.3f;
   hit.playOnEnable = false;
@@ -244,7 +248,7 @@ GameObject& MakeDungeonTile(engine::Scene& scene) {
   tile.enterDungeonBtn = &MakeButton(root, "EnterBtn", "ENTER", Anchored(anchor::Right, 230, 130, -30, 0),
                                      Call(tile, &UIDungeonContainer::OnEnterButtonClicked),
                                      {.sprite = "button_green", .label = {.size = 46, .color = kDarkLabel, .bold = true}});
-  GameObject& locked = Panel(root, "Locked", Fill(), {0.04f, 0.05f, 0.1f, 0.9f}, "panel_dark");
+  GameObject& locked = Panel(root, "Locked", Fill(), {0.06f, 0.07f, 0.12f, 1.0f}, "white");
   MakeImage(locked, "Lock", Anchored(anchor::Left, 130, 130, 60, 0), "lock");
   tile.lockedReqText = &Label(locked, "Req", "", FillInsets(240, 30, 20, 20), {.size = 50, .color = kMuted, .bold = true});
   tile.lockedOverlay = &locked;

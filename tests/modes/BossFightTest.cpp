@@ -37,6 +37,10 @@ DamageChallengeBossEnemy* EnterBossFight(HomeFixture& home) {
   return DamageChallengeBossEnemy::instance.Get();
 }
 
+double FirstBossHealth(HomeFixture& home) {
+  return home.start.engine.assets().Find<SOBossChallengeDatabase>(SOBossChallengeDatabase::kAssetId)->allBossChallengeData[0].bossHealth;
+}
+
 int SavedGems(HomeFixture& home) { return home.Save().Load("player-gems", 0); }
 
 TEST(BossFightTest, TheBossTakesItsLevelsStatsAndGrowsEveryTenScaledSeconds) {
@@ -44,7 +48,8 @@ TEST(BossFightTest, TheBossTakesItsLevelsStatsAndGrowsEveryTenScaledSeconds) {
     HomeFixture home = BossPlayer();
     DamageChallengeBossEnemy* boss = EnterBossFight(home);
     ASSERT_NE(boss, nullptr);
-    EXPECT_GT(boss->currentHealth, 4000.0);  // 5000 less the first hits
+    EXPECT_LE(boss->currentHealth, FirstBossHealth(home));  // less the first hits
+    EXPECT_GT(boss->currentHealth, FirstBossHealth(home) - 100.0);
     EXPECT_FLOAT_EQ(boss->unitStats->dmg, 10.0f);
     EXPECT_FLOAT_EQ(boss->unitStats->moveSpd, 0.1f);
     const float mass = boss->_theRB->Mass();
@@ -117,7 +122,7 @@ TEST(BossFightTest, HealthIsADoubleAndEveryHitAtOrBelowZeroAnnouncesTheKillButPa
   EXPECT_TRUE(home.ui.IsShown(std::string(kVictory) + "HomeBtn"));
   EXPECT_EQ(SavedGems(home), gems + 40);
   // Its hit-point record keeps the level's health: the boss stays on the field.
-  EXPECT_FLOAT_EQ(boss->unitHP->GetCurrHP(), 5000.0f);
+  EXPECT_FLOAT_EQ(boss->unitHP->GetCurrHP(), static_cast<float>(FirstBossHealth(home)));
   EXPECT_FALSE(boss->isDead);
 }
 
