@@ -78,6 +78,10 @@ int Autoplay::Run() {
     if (const std::string error = cards_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
     if (const std::string error = research_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
     if (const std::string error = settingsScreen_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
+    if (result.dungeon.entered)
+      std::fprintf(out_, "dungeon run %d %s %s damage %.0f\n", result.run, result.dungeon.dungeonId.c_str(),
+                   result.dungeon.victory ? "victory" : "defeat", result.dungeon.damage);
+    if (const std::string error = dungeons_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
     std::fflush(out_);
     if (!result.towerFell) ++failures;
     runs_.push_back(result);
@@ -186,6 +190,7 @@ AutoplayRun Autoplay::PlayRun(int run) {
     result.cards = cards_.Visit();
     result.research = research_.VisitLab();
     settingsScreen_.VisitOnce();
+    result.dungeon = dungeons_.VisitDungeons();
   }
 
   Stretch early, late;

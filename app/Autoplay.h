@@ -8,6 +8,7 @@
 
 #include "AppOptions.h"
 #include "AutoplaySkins.h"
+#include "AutoplayDungeons.h"
 #include "AutoplayCards.h"
 #include "AutoplayResearch.h"
 #include "AutoplaySettings.h"
@@ -38,6 +39,10 @@
 //                                                      in free slots, F levels completed since the
 //                                                      last visit); autoplay's clock moves on
 //                                                      between runs only
+//   dungeon run N DUNGEONID victory|defeat damage D
+//                                                      after a run whose dungeon visit found a key: the
+//                                                      dungeon entered from its tile and the popup's
+//                                                      level, how its fight ended, the damage dealt
 //   speed ...                                          wall-clock figures (the only lines that vary)
 //   wallet rubies R gems G cores C                     once, after the last run
 //   save PATH                                          once: the save file, or "in memory"
@@ -78,6 +83,7 @@ struct AutoplayRun {
   AutoplaySkins::Visit skins;  // the skins visit after the workshop
   AutoplayCardsVisit cards;  // the cards screen visit after the workshop
   AutoplayResearch::Visit research;  // the lab visit after the workshop
+  AutoplayDungeons::Visit dungeon;    // the dungeon visit, last between runs
 };
 
 class Autoplay {
@@ -116,6 +122,7 @@ class Autoplay {
   AutoplayCards cards_{engine_};
   AutoplayResearch research_{engine_};
   AutoplaySettingsScreen settingsScreen_{engine_};
+  AutoplayDungeons dungeons_{engine_};
   std::FILE* out_;
   std::vector<AutoplayRun> runs_;
   // Shared with the spawner's callback, which may outlive this object.

@@ -191,8 +191,9 @@ void CharacterDefense::PlayerDie() {
   isDead = true;
   if (auto* tower = towerObject.Get()) tower->SetActive(false);
   if (auto* particle = deathParticle.Get()) particle->Play();
-  // Clears the run in progress, saving its result in the same batch for the game-over screen.
-  if (auto* profile = PlayerManager::instance.Get()) EndRunAtTowerFall(*profile);
+  // Clears the run in progress, saving its result in the same batch for the game-over screen. A
+  // side mode's fall is no end of the main game's run, which stays to be resumed.
+  if (auto* profile = PlayerManager::instance.Get(); profile && endsMainRun) EndRunAtTowerFall(*profile);
   Invoke("ShowGameoverScreen", 1.5f, [this] { ShowGameoverScreen(); });
 }
 

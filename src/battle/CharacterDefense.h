@@ -20,13 +20,15 @@ class CharacterDefense : public engine::Component {
     engine::Color invincibleColor{1.0f, 0.85f, 0.2f, 1.0f};
     float extraLifeInvincibilityTime = 0.0f;
     bool isGodmodeTesting = false;
+    bool endsMainRun = true;  // false in the side modes, which play no run of the main game
   };
   CharacterDefense() = default;
   explicit CharacterDefense(const Def& def)
       : normalColor(def.normalColor),
         invincibleColor(def.invincibleColor),
         extraLifeInvincibilityTime(def.extraLifeInvincibilityTime),
-        isGodmodeTesting(def.isGodmodeTesting) {}
+        isGodmodeTesting(def.isGodmodeTesting),
+        endsMainRun(def.endsMainRun) {}
 
   static engine::Ref<CharacterDefense> instance;
 
@@ -55,6 +57,7 @@ class CharacterDefense : public engine::Component {
   std::shared_ptr<GameEvent> onTowerHPChanged;  // TowerHPValues
   std::shared_ptr<GameEvent> onTowerDeath;      // no payload, 1.5 s after the fall
   bool isGodmodeTesting = false;
+  bool endsMainRun = true;
 
   // An enemy touching the tower, once per contact tick. Under "Retaliation" the enemy is struck
   // back even when the hit was blocked or the tower has fallen.

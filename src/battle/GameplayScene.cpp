@@ -172,6 +172,7 @@ CharacterDefense& PlaceTower(engine::Scene& scene, CharacterStats& stats, const 
   CharacterDefense::Def towerDef;
   towerDef.isGodmodeTesting = def.towerGodmode;
   towerDef.extraLifeInvincibilityTime = def.extraLifeInvincibilityTime;
+  towerDef.endsMainRun = def.stageLoop;
   auto& tower = root.AddComponent<CharacterDefense>(towerDef);
   tower.characterStats = &stats;
   // The visible tower carries the contact shape; the particles stay on when it is switched off.
@@ -270,7 +271,7 @@ GameplaySceneObjects BuildGameplayScene(engine::Scene& scene, const GameplayScen
   PlaceMapTiles(scene);
   PlaceTowerFieldEffects(scene);
   // Run wallet, run controller and stage manager, with their stage listeners.
-  out.runLoop = PlaceRunLoop(scene, stats, *out.spawner.Get(), def.runLoop);
+  if (def.stageLoop) out.runLoop = PlaceRunLoop(scene, stats, *out.spawner.Get(), def.runLoop);
   // The unlocked ultra weapons, placed on the manager's first frame.
   out.ultraWeapons = &PlaceUltraWeapons(scene, *out.spawner.Get());
 

@@ -34,6 +34,9 @@ struct GameplaySceneDef {
   // The run stats' upgrades; null: the game's database from the asset registry.
   std::shared_ptr<SOUpgradeDatabase> upgradeDatabase;
   RunLoopDef runLoop;  // stage table and stage pace
+  // False for the side modes: no stages, no run controller, and the tower's fall leaves the main
+  // game's run in progress alone. The side mode places its own foe and run wallet.
+  bool stageLoop = true;
 };
 
 // What the builder placed, for tests and for builders that add to the scene.

@@ -6,6 +6,7 @@
 #include "engine/data/DataFile.h"
 #include "engine/data/DataLoaders.h"
 #include "home/HomeModule.h"
+#include "modes/ModesModule.h"
 #include "hud/HudModule.h"
 #include "profile/ProfileModule.h"
 #include "progression/ProgressionModule.h"
@@ -30,6 +31,7 @@ void RegisterGameModules(engine::Engine& engine) {
   RegisterWorkshopModule(engine);
   RegisterHomeModule(engine);
   RegisterPromoModule(engine);
+  RegisterModesModule(engine);
 }
 
 void LoadGameData(engine::Engine& engine) {

@@ -15,6 +15,7 @@
 #include "home/UIMidRunPopup.h"
 #include "home/UIStageScreenManager.h"
 #include "home/UITutorialSequenceManager.h"
+#include "modes/DungeonScenes.h"
 
 namespace {
 
@@ -217,6 +218,7 @@ UIMainManager& BuildHomeScene(engine::Scene& scene) {
       hub.allLockOverlays.emplace_back(&PlaceLock(*bar.FindChild(def.name + "Tab"), def.reqTier, def.reqStage));
   }
 
+  hub.dungeonManager = &PlaceDungeonScreen(canvas, homeScreen);
   hub.workshopTutorial = &PlaceTutorial(canvas, "WorkshopTutorial", "YOUR FIRST RUN!",
                                         {"Every run pays rubies, and rubies buy lasting upgrades for the next one.",
                                          "Open the WORKSHOP below: a gift of rubies is waiting there."});

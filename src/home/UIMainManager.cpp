@@ -8,6 +8,7 @@
 #include "engine/services/Services.h"
 #include "home/UILockOverlay.h"
 #include "home/UIMidRunPopup.h"
+#include "modes/UIDungeonManager.h"
 #include "profile/PlayerManager.h"
 #include "profile/PlayerTrackedStats.h"
 
@@ -65,6 +66,7 @@ void UIMainManager::OnFirstFrame() {
   // The sections in their start order: cards, the workshop, the lab, then the optional screens.
   for (const HomeSectionStart& start : sectionStarts)
     if (start) start();
+  if (UIDungeonManager* dungeons = dungeonManager.Get()) dungeons->InititalizeDungeons();
 
   engine::SaveStore& store = engine.save();
   const PlayerTrackedStats* tracked = Tracked();

@@ -10,6 +10,7 @@
 
 class UILockOverlay;
 class UICardsManager;
+class UIDungeonManager;
 class UIMainUpgradeManager;
 class UIMidRunPopup;
 class UIPlayerSkinManager;
@@ -44,6 +45,7 @@ class UIMainManager : public engine::Component {
   engine::Ref<UIMidRunPopup> midRunPopup;
   engine::Ref<UIUltraUpgradeManager> ultraUpgradeManager;
   engine::Ref<UIPlayerSkinManager> playerSkinManager;
+  engine::Ref<UIDungeonManager> dungeonManager;
   // What each registered section's screen needs on the first frame, in start order.
   std::vector<HomeSectionStart> sectionStarts;
   float secondCounter = 0;

@@ -5,6 +5,7 @@
 #include "core/EventWiring.h"
 #include "core/GameEvent.h"
 #include "core/SharedFrameScene.h"
+#include "modes/PlayerDungeonManager.h"
 #include "profile/FinishedRunRecord.h"
 #include "profile/LoadScene.h"
 #include "profile/PlayerCurrencyManager.h"
@@ -58,6 +59,8 @@ engine::GameObject& BuildProfileRoot(engine::Scene& scene) {
       .onMaxCardsChanged = GameEvent::Get(engine, "onMaxCardsChanged"),
       .onCardRewarded = GameEvent::Get(engine, "onCardRewarded")});
   player.playerCardsManager = &cards;
+  // The dungeon keys, refilled here once a launch when a day has passed.
+  player.playerDungeonManager = &root.AddComponent<PlayerDungeonManager>();
   // After the progress record and the wallet: a run result the last launch left unrecorded.
   root.AddComponent<PlayerFinishedRunRecorder>();
 

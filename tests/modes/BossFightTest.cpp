@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "battle/CharacterDefense.h"
+#include "battle/CharacterInventory.h"
+#include "battle/UnitHP.h"
+#include "battle/UnitStats.h"
+#include "engine/text/Format.h"
+#include "engine/fx/FloatingText.h"
+#include "modes/DamageChallengeBossEnemy.h"
+#include "modes/DungeonData.h"
+#include "modes/DungeonTestKit.h"
+#include "profile/PlayerCurrencyManager.h"
+
+namespace {
+
+constexpr const char* kVictory = "DungeonCanvas/VictoryPopup/Content/Panel/";
+constexpr const char* kDefeat = "DungeonCanvas/DefeatPopup/Content/Panel/";
+
+// A returning player with the first boss level open, and what else the save should hold.
+HomeFixture BossPlayer(GameTestStart::SaveRows extra = {}) {
+  GameTestStart::SaveRows rows = Rows({{"total-runs", IntRow(4)}, {"highest-stage-reached", StagesRow("[5]")}});
+  rows.merge(extra);
+  return HomeFixture(std::move(rows));
+}
+
+// Home, the dungeon screen, the boss tile, Enter: as a player reaches the fight.
+DamageChallengeBossEnemy* EnterBossFight(HomeFixture& home) {
+  home.OpenHome();
+  PassFirstRunPanels(home.ui);
+  if (!home.ui.Click(kDungeonsBtn) || !home.ui.Click(Tile(0, "EnterBtn")) ||
+      !home.ui.Click(std::string(kInfoPanel) + "EnterBtn"))
+    return nullptr;
+  if (!home.start.StepUntilScene(kBossFightScene)) return nullptr;
+  home.start.engine.StepFrames(2);  // the boss's first frame has set its stats
+  return DamageChallengeBossEnemy::instance.Get();
+}
+
+double FirstBossHealth(HomeFixture& home) {
+  return home.start.engine.assets().Find<SOBossChallengeDatabase>(SOBossChallengeDatabase::kAssetId)->allBossChallengeData[0].bossHealth;
+}
+
+int SavedGems(HomeFixture& home) { return home.Save().Load("player-gems", 0); }
+
+TEST(BossFightTest, TheBossTakesItsLevelsStatsAndGrowsEveryTenScaledSeconds) {
+  for (const float speed : {1.0f, 2.0f}) {
+    HomeFixture home = BossPlayer();
+    DamageChallengeBossEnemy* boss = EnterBossFight(home);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_LE(boss->currentHealth, FirstBossHealth(home));  // less the first hits
+    EXPECT_GT(boss->currentHealth, FirstBossHealth(home) - 100.0);
+    EXPECT_FLOAT_EQ(boss->unitStats->dmg, 10.0f);
+    EXPECT_FLOAT_EQ(boss->unitStats->moveSpd, 0.1f);
+    const float mass = boss->_theRB->Mass();
+    engine::Engine& engine = home.start.engine;
+    engine.time().SetTimeScale(speed);
+    boss->scalingCounter = 0.0f;
+    const int tenSeconds = static_cast<int>(std::lround(600.0f / speed));
+    engine.StepFrames(tenSeconds - 6);
+    EXPECT_FLOAT_EQ(boss->unitStats->dmg, 10.0f) << speed;
+    engine.StepFrames(12);
+    EXPECT_FLOAT_EQ(boss->unitStats->dmg, 12.0f) << speed;
+    EXPECT_NEAR(boss->_theRB->Mass(), mass * 1.2f, 1e-3f) << speed;
+    engine.StepFrames(tenSeconds);
+    EXPECT_NEAR(boss->unitStats->dmg, 14.4f, 1e-4f) << speed;
+    EXPECT_FLOAT_EQ(boss->unitStats->moveSpd, 0.1f);
+  }
+}
+
+TEST(BossFightTest, EveryHundredDamageWithinAHitPaysCoinsOnceAndTheRestIsDropped) {
+  HomeFixture home = BossPlayer();
+  DamageChallengeBossEnemy* boss = EnterBossFight(home);
+  ASSERT_NE(boss, nullptr);
+  const CharacterInventory* wallet = home.ui.Find("CharacterInventory")->GetComponent<CharacterInventory>();
+  struct Hit {
+    float damage;
+    float counterAfter;
+    bool pays;
+  } hits[] = {{60, 60, false}, {60, 0, true}, {30, 30, false}, {250, 0, true}, {99.5f, 99.5f, false}};
+  boss->dmgCoinCounter = 0.0f;
+  float coins = wallet->playerCoins;
+  float onePayout = -1.0f;
+  for (const Hit& h : hits) {
+    boss->TakeDamage(h.damage);
+    EXPECT_FLOAT_EQ(boss->dmgCoinCounter, h.counterAfter) << h.damage;
+    if (h.pays) {
+      const float paid = wallet->playerCoins - coins;
+      EXPECT_GT(paid, 0.0f) << h.damage;
+      if (onePayout >= 0.0f) {
+        EXPECT_FLOAT_EQ(paid, onePayout) << "every payout is the same";
+      }
+      onePayout = paid;
+      const auto* text = boss->deathFeedback->gameObject().GetComponentInChildren<engine::FloatingTextPlayer>(true);
+      ASSERT_NE(text, nullptr);
+      EXPECT_EQ(text->Text(), engine::Format("<sprite=0>+{0}", paid));
+    } else {
+      EXPECT_FLOAT_EQ(wallet->playerCoins, coins) << h.damage;
+    }
+    coins = wallet->playerCoins;
+  }
+}
+
+TEST(BossFightTest, HealthIsADoubleAndEveryHitAtOrBelowZeroAnnouncesTheKillButPaysTheRewardOnce) {
+  HomeFixture home = BossPlayer();
+  DamageChallengeBossEnemy* boss = EnterBossFight(home);
+  ASSERT_NE(boss, nullptr);
+  boss->currentHealth = 1e10;
+  boss->TakeDamage(1.0f);
+  EXPECT_EQ(boss->currentHealth, 1e10 - 1.0);  // a float would not see the hit
+  EXPECT_EQ(home.Text("DungeonCanvas/BossBar/Health/HealthText"), "9999999999");
+
+  const int gems = SavedGems(home);
+  boss->currentHealth = 10.0;
+  boss->TakeDamage(15.0f);
+  EXPECT_EQ(boss->currentHealth, -5.0);
+  ASSERT_TRUE(home.ui.IsShown(std::string(kVictory) + "HomeBtn"));
+  EXPECT_EQ(home.Text(std::string(kVictory) + "Text"), "Stone Brute HAS BEEN DEFEATED!");
+  EXPECT_EQ(SavedGems(home), gems + 40);  // granted at the victory, before any button
+  boss->TakeDamage(5.0f);
+  EXPECT_EQ(boss->currentHealth, -10.0);
+  EXPECT_TRUE(home.ui.IsShown(std::string(kVictory) + "HomeBtn"));
+  EXPECT_EQ(SavedGems(home), gems + 40);
+  // Its hit-point record keeps the level's health: the boss stays on the field.
+  EXPECT_FLOAT_EQ(boss->unitHP->GetCurrHP(), static_cast<float>(FirstBossHealth(home)));
+  EXPECT_FALSE(boss->isDead);
+}
+
+TEST(BossFightTest, AWonFightIsGrantedOnceAndLeavesHomeWhateverTheTowerDoesNext) {
+  HomeFixture home = BossPlayer();
+  DamageChallengeBossEnemy* boss = EnterBossFight(home);
+  ASSERT_NE(boss, nullptr);
+  EXPECT_EQ(home.Save().Load("dungeon-keys-0", -1), 1);
+  const int gems = SavedGems(home);
+  boss->TakeDamage(static_cast<float>(boss->currentHealth) + 1.0f);
+  ASSERT_TRUE(home.ui.IsShown(std::string(kVictory) + "HomeBtn"));
+  CharacterDefense::instance->DamageTower(1e9f);
+  home.start.engine.StepFrames(150);
+  EXPECT_FALSE(home.ui.IsShown(std::string(kDefeat) + "HomeBtn"));
+  ASSERT_TRUE(home.ui.Click(std::string(kVictory) + "HomeBtn"));
+  EXPECT_TRUE(home.start.StepUntilScene("HomeScene"));
+  EXPECT_EQ(SavedGems(home), gems + 40);
+}
+
+TEST(BossFightTest, ALostFightLeavesTheMainGamesRunInProgressAlone) {
+  HomeFixture home = BossPlayer();
+  DamageChallengeBossEnemy* boss = EnterBossFight(home);
+  ASSERT_NE(boss, nullptr);
+  // An interrupted run of the main game waits in the save.
+  PlayerManager::instance->isMidRun = true;
+  home.Save().Save("is-mid-run", true);
+  home.Save().Save("mid-run-stage-num", 12);
+  const int gems = SavedGems(home);
+  CharacterDefense::instance->DamageTower(1e9f);
+  ASSERT_TRUE(CharacterDefense::instance->isDead);
+  ASSERT_TRUE(home.ui.WaitUntilShown(std::string(kDefeat) + "HomeBtn", 3.0f));
+  EXPECT_EQ(home.Text(std::string(kDefeat) + "Text"), "Stone Brute HAS WON THE BATTLE THIS TIME!");
+  EXPECT_TRUE(home.Save().Load("is-mid-run", false));
+  EXPECT_EQ(home.Save().Load("mid-run-stage-num", 0), 12);
+  EXPECT_EQ(SavedGems(home), gems);
+  // A kill after the fall opens no victory and pays nothing.
+  boss->TakeDamage(static_cast<float>(boss->currentHealth) + 1.0f);
+  EXPECT_FALSE(home.ui.IsShown(std::string(kVictory) + "HomeBtn"));
+  EXPECT_EQ(SavedGems(home), gems);
+  ASSERT_TRUE(home.ui.Click(std::string(kDefeat) + "HomeBtn"));
+  EXPECT_TRUE(home.start.StepUntilScene("HomeScene"));
+  EXPECT_TRUE(home.Save().Load("is-mid-run", false));
+}
+
+}  // namespace
