@@ -10,6 +10,7 @@
 #include "profile/ProfileModule.h"
 #include "progression/ProgressionModule.h"
 #include "rewards/RewardsModule.h"
+#include "services/ServicesModule.h"
 #include "skins/SkinsModule.h"
 #include "ultra/UltraModule.h"
 #include "workshop/WorkshopModule.h"
@@ -28,6 +29,7 @@ void RegisterGameModules(engine::Engine& engine) {
   RegisterHudModule(engine);
   RegisterWorkshopModule(engine);
   RegisterHomeModule(engine);
+  RegisterServicesModule(engine);
 }
 
 void LoadGameData(engine::Engine& engine) {

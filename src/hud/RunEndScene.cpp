@@ -4,6 +4,7 @@
 #include "core/EventWiring.h"
 #include "core/SharedFrameScene.h"
 #include "engine/ui/UIBuild.h"
+#include "hud/RunOffersScene.h"
 #include "hud/RunScreenScene.h"
 #include "hud/Tutorial1Godmode.h"
 #include "hud/UpgradePanelScene.h"
@@ -70,6 +71,7 @@ GameplaySceneObjects BuildRunScene(engine::Scene& scene, const GameplaySceneDef&
   // The run screen over the field, its upgrade panel, then the game-over screen on the tower's death.
   const RunScreenObjects runScreen = PlaceRunScreen(scene, *objects.runLoop.stageTextHost.Get());
   PlaceUpgradePanel(scene, runScreen, *objects.runLoop.inventory.Get());
+  PlaceRunOffers(scene, runScreen, *objects.runLoop.inventory.Get());
   PlaceGameOverScreen(scene);
   return objects;
 }
