@@ -81,6 +81,11 @@ RunOfferObjects PlaceRunOffers(engine::Scene& scene, const RunScreenObjects& run
   rubyOffer.onRewardEvents.AddFn(&rubyOffer, [r = engine::Ref<RewardedAdContainer>(&rubyOffer)] {
     if (auto* o = r.Get()) o->gameObject().SetActive(false);
   });
+  // Under the in-run panels: an open panel covers the field, its offers and the speed control too.
+  const int panelsIndex = runScreen.panelRoot.Get()->SiblingIndex();
+  control.SetSiblingIndex(panelsIndex);
+  offers.SetSiblingIndex(panelsIndex);
+
   Wire(offers, "on2xRubyAdBuff", &inventory, &CharacterInventory::StartTemp2xRubyBoost);
   Wire(control, "onTempDoubleSpeed", &speed, &UITimescaleChanger::StartDoubleSpeed);
   return {.speed = &speed, .offers = &manager};
