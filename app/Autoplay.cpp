@@ -70,6 +70,8 @@ int Autoplay::Run() {
     std::fprintf(out_, "ultra run %d unlocked %d levels %d cores spent %d\n", result.run, result.ultra.unlocked,
                  result.ultra.levels, result.ultra.coresSpent);
     if (const std::string error = ultra_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
+    std::fprintf(out_, "shop run %d free gems %d\n", result.run, result.shopGems);
+    if (const std::string error = shop_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
     std::fprintf(out_, "skins run %d owned %d equipped %s gems spent %d\n", result.run, result.skins.owned,
                  result.skins.equipped.c_str(), result.skins.gemsSpent);
     if (const std::string error = skins_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
@@ -186,6 +188,7 @@ AutoplayRun Autoplay::PlayRun(int run) {
     result.rubiesEarned = ProfileRubies() - rubiesBefore;
     result.rubiesSpent = spending_.SpendInWorkshop();
     result.ultra = ultra_.SpendInUltra();
+    result.shopGems = shop_.VisitShop();
     result.skins = skins_.VisitSkins();
     result.cards = cards_.Visit();
     result.research = research_.VisitLab();

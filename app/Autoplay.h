@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "AutoplayShop.h"
 #include "AutoplaySkins.h"
 #include "AutoplayDungeons.h"
 #include "AutoplayCards.h"
@@ -28,6 +29,10 @@
 //                                                      once per run, after its workshop visit
 //   ultra run N unlocked U levels L cores spent C      once per run, after its visit to the ultra
 //                                                      weapons (U weapons and L stat levels bought then)
+//   shop run N free gems G                             once per run, after its shop visit: the day's
+//                                                      free gems, 10 each, two a day (20 in the
+//                                                      first visit of a day, then 0 until the
+//                                                      clock passes 08:00 of the next day)
 //   skins run N owned K equipped ID tier T gems spent G
 //                                                      once per run, after its skins visit (runs
 //                                                      earn no gems yet: it buys only with gems
@@ -80,6 +85,7 @@ struct AutoplayRun {
   int rubiesEarned = 0, rubiesSpent = 0;
   // The ultra weapon visit after the workshop: weapons unlocked, stat levels bought, cores spent.
   AutoplayUltra::Visit ultra;
+  int32_t shopGems = 0;  // the day's free gems taken in the shop after the ultra weapons
   AutoplaySkins::Visit skins;  // the skins visit after the workshop
   AutoplayCardsVisit cards;  // the cards screen visit after the workshop
   AutoplayResearch::Visit research;  // the lab visit after the workshop
@@ -118,6 +124,7 @@ class Autoplay {
   AutoplaySettings settings_;
   AutoplaySpending spending_{engine_};
   AutoplayUltra ultra_{engine_};
+  AutoplayShop shop_{engine_};
   AutoplaySkins skins_{engine_};
   AutoplayCards cards_{engine_};
   AutoplayResearch research_{engine_};

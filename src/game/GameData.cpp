@@ -6,11 +6,12 @@
 #include "engine/data/DataFile.h"
 #include "engine/data/DataLoaders.h"
 #include "home/HomeModule.h"
-#include "modes/ModesModule.h"
 #include "hud/HudModule.h"
+#include "modes/ModesModule.h"
 #include "profile/ProfileModule.h"
 #include "progression/ProgressionModule.h"
 #include "rewards/RewardsModule.h"
+#include "services/ServicesModule.h"
 #include "services/promo/PromoModule.h"
 #include "skins/SkinsModule.h"
 #include "ultra/UltraModule.h"
@@ -32,6 +33,7 @@ void RegisterGameModules(engine::Engine& engine) {
   RegisterHomeModule(engine);
   RegisterPromoModule(engine);
   RegisterModesModule(engine);
+  RegisterServicesModule(engine);
 }
 
 void LoadGameData(engine::Engine& engine) {

@@ -6,6 +6,7 @@
 #include "core/SharedFrameScene.h"
 #include "core/UITabBtn.h"
 #include "core/UITabManager.h"
+#include "engine/save/SaveStore.h"
 #include "engine/ui/UIBuild.h"
 #include "home/HomeSections.h"
 #include "home/SettingsScene.h"
@@ -16,6 +17,10 @@
 #include "home/UIStageScreenManager.h"
 #include "home/UITutorialSequenceManager.h"
 #include "modes/DungeonScenes.h"
+#include "profile/PlayerCurrencyManager.h"
+#include "profile/PlayerManager.h"
+#include "services/AdGemReward.h"
+#include "services/RewardedAdContainer.h"
 
 namespace {
 
@@ -132,6 +137,9 @@ void PlaceHomeScreen(GameObject& screen, UIMainManager& hub) {
 
 }  // namespace
 
+// Gems of the home screen's free gem offer.
+constexpr int kHomeOfferGems = 5;
+
 UIStageScreenManager& PlaceStagePanel(GameObject& parent, const RectDef& rect) {
   GameObject& root = Panel(parent, "StagePanel", rect, Color::White(), "panel_dark");
   auto& stage = root.AddComponent<UIStageScreenManager>();
@@ -152,6 +160,22 @@ UIStageScreenManager& PlaceStagePanel(GameObject& parent, const RectDef& rect) {
   // Pays through the reward offer that joins it with the offers; until then it only shows when due.
   Button& gems = MakeButton(root, "GemOfferBtn", "<sprite=1> FREE", Anchored(anchor::TopRight, 230, 100, 0, 110), {},
                             {.sprite = "button_yellow", .label = {.size = 42, .color = kDarkLabel, .bold = true}});
+  auto& offer = gems.gameObject().AddComponent<RewardedAdContainer>();
+  offer.gemsToReward = kHomeOfferGems;
+  auto& gemReward = gems.gameObject().AddComponent<AdGemReward>();
+  gemReward.gemCount = kHomeOfferGems;
+  gemReward.onGemReward = GameEvent::Get(parent.GetEngine(), "onAdGemReward");
+  gemReward.onRewardReceived = GameEvent::Get(parent.GetEngine(), kRewardPopupEvent);
+  if (PlayerManager* player = PlayerManager::instance.Get(); player && player->playerCurrencyManager)
+    Wire(root, "onAdGemReward", player->playerCurrencyManager.Get(), &PlayerCurrencyManager::OnGemsRewarded);
+  offer.onRewardEvents.Add(&gemReward, &AdGemReward::RewardGems).Add(&stage, &UIStageScreenManager::HomeGemBtnRewarded);
+  // The gems and the offer's return time are kept together or not at all.
+  gems.onClick.AddFn(&offer, [ref = engine::Ref<RewardedAdContainer>(&offer)] {
+    RewardedAdContainer* o = ref.Get();
+    if (!o) return;
+    engine::SaveStore::Batch batch(o->GetEngine().save());
+    o->OnWatchAdBtnClicked();
+  });
   gems.gameObject().SetActive(false);
   stage.watchAdForGemsBtn = &gems.gameObject();
   return stage;

@@ -7,11 +7,13 @@
 #include "core/EventWiring.h"
 #include "core/SharedFrameScene.h"
 #include "engine/ui/UIBuild.h"
+#include "hud/RunOffersScene.h"
 #include "hud/RunScreenScene.h"
 #include "hud/Tutorial1Godmode.h"
 #include "hud/UIRunScreen.h"
 #include "hud/UpgradePanelScene.h"
 #include "hud/UIGameOverScreen.h"
+#include "services/RewardedAdContainer.h"
 
 namespace {
 
@@ -44,11 +46,13 @@ UIGameOverScreen& PlaceGameOverScreen(engine::Scene& scene) {
                                    {.size = 76, .color = {1.0f, 0.55f, 0.6f, 1}, .bold = true});
 
   const engine::Ref<UIGameOverScreen> self = &screen;
-  Button& bonus = MakeButton(panel, "BonusBtn", "<sprite=2> +50% bonus", Centered(640, 130, 0, -250),
-                             [self] {
-                               if (auto* s = self.Get()) s->RewardRubyAdBonus();
-                             },
+  Button& bonus = MakeButton(panel, "BonusBtn", "<sprite=2> +50% bonus", Centered(640, 130, 0, -250), {},
                              {.sprite = "button_yellow", .label = {.size = 50, .color = kDarkLabel, .bold = true}});
+  // The bonus is a reward offer: the offer pays the screen's bonus.
+  auto& offer = bonus.gameObject().AddComponent<RewardedAdContainer>();
+  offer.displayType = AdDisplayType::NoGem;
+  offer.onRewardEvents.Add(&screen, &UIGameOverScreen::RewardRubyAdBonus);
+  bonus.onClick.Add(&offer, &RewardedAdContainer::OnWatchAdBtnClicked);
   screen.rubyBonusOffer = &bonus.gameObject();
   MakeButton(panel, "RetryBtn", "Retry", Anchored(anchor::Bottom, 380, 140, -210, 70),
              [self] {
@@ -79,6 +83,7 @@ GameplaySceneObjects BuildRunScene(engine::Scene& scene, const GameplaySceneDef&
   const engine::ui::Text* coinText = topRow ? topRow->playerCoinText.Get() : nullptr;
   PlaceItemSpawner(scene, coinText ? &coinText->gameObject() : nullptr);
   PlaceUpgradePanel(scene, runScreen, *objects.runLoop.inventory.Get());
+  PlaceRunOffers(scene, runScreen, *objects.runLoop.inventory.Get());
   PlaceGameOverScreen(scene);
   return objects;
 }

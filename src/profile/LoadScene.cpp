@@ -4,6 +4,7 @@
 #include "engine/ui/UIBuild.h"
 #include "profile/LoadManager.h"
 #include "profile/ProfileRoot.h"
+#include "services/AdsManager.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ LoadManager& BuildLoadScene(engine::Scene& scene) {
   // at creation without loading, playing or showing anything.
   BuildProfileRoot(scene);
   BuildSoundsManager(scene);
+  BuildServiceManagers(scene);
   BuildPersistentUICanvas(scene);
   return BuildLoadingScreen(scene);
 }

@@ -9,7 +9,7 @@
 #include "core/UITabManager.h"
 #include "engine/ui/UIBuild.h"
 #include "progression/SOResearchDatabase.h"
-#include "workshop/ResearchRushAdOffer.h"
+#include "services/RewardedAdContainer.h"
 #include "workshop/UIChooseResearchWindow.h"
 #include "workshop/UIResearchContainer.h"
 #include "workshop/UIResearchInProgressContainer.h"
@@ -93,6 +93,9 @@ UIResearchInProgressContainer& MakeSlotPanel(GameObject& slots, UIResearchManage
   Button& ad = MakeButton(busy, "AdBtn", "<sprite name=ad> FREE RUSH", Anchored(anchor::BottomRight, 330, 64, -24, 18), {},
                           {.sprite = "button_blue", .label = {.size = 32, .color = kDarkLabel, .bold = true}});
   OnClickOf(ad, panel, &UIResearchInProgressContainer::RushWithAdClicked);
+  // The free rush is a reward offer: the press checks the day's count, the offer pays the rush.
+  ad.gameObject().AddComponent<RewardedAdContainer>().onRewardEvents.Add(
+      &panel, &UIResearchInProgressContainer::OnRushAdCompleted);
   panel.rushWithAdBtn = &ad;
   panel.inProgressContainer = &busy;
   busy.SetActive(false);
@@ -165,7 +168,6 @@ UIChooseResearchWindow& PlaceChooseWindow(GameObject& parent, UIResearchManager&
 UIResearchManager& PlaceLab(GameObject& parent) {
   GameObject& root = Node(parent, "Lab", Fill());
   auto& manager = root.AddComponent<UIResearchManager>();
-  root.AddComponent<ResearchRushAdOffer>();
   manager.researchDatabase = SOResearchDatabase::Loaded();
   manager.researchContainerPrefab = MakeResearchEntry;
 

@@ -9,7 +9,7 @@
 #include "engine/text/Format.h"
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
-#include "workshop/ResearchRushAdOffer.h"
+#include "services/RewardedAdContainer.h"
 #include "workshop/UIChooseResearchWindow.h"
 #include "workshop/UIResearchManager.h"
 
@@ -114,7 +114,8 @@ void UIResearchInProgressContainer::RushClicked() {
 void UIResearchInProgressContainer::RushWithAdClicked() {
   const UIResearchManager* manager = researchManager.Get();
   if (!researchData || !manager || !manager->rushOffers.CanRushWithAd()) return;
-  if (auto* offer = manager->gameObject().GetComponent<ResearchRushAdOffer>()) offer->Show(*this);
+  engine::ui::Button* button = rushWithAdBtn.Get();
+  if (auto* offer = button ? button->GetComponent<RewardedAdContainer>() : nullptr) offer->OnWatchAdBtnClicked();
 }
 
 void UIResearchInProgressContainer::OnRushAdCompleted() {

@@ -19,7 +19,6 @@
 #include "progression/PlayerUpgradesManager.h"
 #include "progression/ResearchRushOffers.h"
 #include "progression/SOResearchDatabase.h"
-#include "workshop/ResearchRushAdOffer.h"
 #include "workshop/UIChooseResearchWindow.h"
 #include "workshop/UIResearchContainer.h"
 #include "workshop/UIResearchInProgressContainer.h"
@@ -279,9 +278,6 @@ TEST_F(LabTest, RushingWithGemsPaysThePriceOfTheTimeLeftAndFreesTheSlot) {
 }
 
 TEST_F(LabTest, ThreeRushesThroughTheRewardOfferADayThenItsButtonHidesUntilTheNextDay) {
-  fakes = std::make_unique<engine::FakeServices>(engine::MakeFakeServices());
-  auto& ads = *fakes->ads;
-  const std::string unit = ResearchRushAdOffer::kFallbackUnitId;
   Launch(Player(100000, 0, 3));
   for (int slot = 0; slot < 3; ++slot) {
     const std::string research = slot == 0 ? kDamage : slot == 1 ? "RES-OFF-MINION-HEALTH" : "RES-DEF-TOWER-HEALTH";
@@ -291,26 +287,13 @@ TEST_F(LabTest, ThreeRushesThroughTheRewardOfferADayThenItsButtonHidesUntilTheNe
     ASSERT_TRUE(ui().Click(Entry(slot < 2 ? "Offense" : "Defense", research) + "ChooseBtn"));
     WaitForWindowToClose();
   }
-  // The first offer: the service is started and an ad loaded, then shown; its reward rushes slot 0.
-  ASSERT_TRUE(ui().Click(Slot(0, "Busy/AdBtn")));
-  ASSERT_TRUE(ads.CompleteInitialise());
-  ads.Deliver();
-  ads.FireLoaded(engine::AdKind::Rewarded, unit);
-  ads.Deliver();
-  ads.FireRewardReceived(unit, {"Reward", 1});
-  ads.Deliver();
-  EXPECT_EQ(Slots().BusyRecord(0), nullptr);
-  EXPECT_EQ(Research(kDamage)->level, 1);
-  EXPECT_EQ(engine().save().Load<int32_t>(kRushAdsWatchedKey, 0), 1);
-
-  // Two more with an ad ready at once; after the third the button hides on every panel.
-  for (int slot = 1; slot < 3; ++slot) {
-    ads.SetReady(engine::AdKind::Rewarded, unit, true);
+  // The offer pays at the press: each press rushes its own slot.
+  for (int slot = 0; slot < 3; ++slot) {
     ASSERT_TRUE(ui().Click(Slot(slot, "Busy/AdBtn")));
-    ads.FireRewardReceived(unit, {"Reward", 1});
-    ads.Deliver();
     EXPECT_EQ(Slots().BusyRecord(slot), nullptr) << slot;
+    EXPECT_EQ(engine().save().Load<int32_t>(kRushAdsWatchedKey, 0), slot + 1);
   }
+  EXPECT_EQ(Research(kDamage)->level, 1);
   EXPECT_EQ(engine().save().Load<int32_t>(kRushAdsWatchedKey, 0), 3);
   Start(0, "Offense", kDamage);
   EXPECT_TRUE(ui().IsShown(Slot(0, "Busy/RushBtn")));

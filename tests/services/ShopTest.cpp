@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "profile/PlayerCurrencyManager.h"
+#include "profile/PlayerManager.h"
+#include "services/ServicesFixture.h"
+#include "services/UIOfferwallScript.h"
+#include "services/UIShopManager.h"
+
+namespace {
+
+using engine::DateTime;
+
+constexpr const char* kShop = "HomeCanvas/Sections/ShopScreen/";
+constexpr const char* kRewardClose = "PersistentUICanvas/RewardToast/Content/Card/CloseBtn";
+constexpr const char* kGemBtn = "HomeCanvas/Sections/ShopScreen/DailyGems/DailyGemAdBtn";
+
+class ShopTest : public ServicesFixture {
+ protected:
+  void OpenShop() {
+    ASSERT_TRUE(ui().Click("HomeCanvas/TabBar/HomeTab"));
+    ASSERT_TRUE(ui().Click("HomeCanvas/TabBar/ShopTab"));
+  }
+  UIShopManager& Shop() { return *engine().FindComponent<UIShopManager>(true); }
+  std::string Label() { return Shop().dailyGemAdBtn->gameObject().FindChild("Label")->GetComponent<engine::ui::Text>()->text; }
+  int Gems() { return PlayerManager::instance->playerCurrencyManager->gems; }
+  GameTestStart::SaveRows Rows() { return dynamic_cast<engine::MemorySaveBackend&>(engine().save().Backend()).Rows(); }
+};
+
+TEST_F(ShopTest, TwoFreeGemOffersADayThenTmrwAndTheGemsAndCountAreSaved) {
+  Launch();
+  OpenShop();
+  EXPECT_EQ(Label(), "FREE 0/2");
+  EXPECT_EQ(engine().save().Load<int32_t>(kDailyGemAdsWatchedKey, -1), 0);  // a new save resets and saves 0
+  const int before = Gems();
+  ASSERT_TRUE(ui().Click(kGemBtn));
+  EXPECT_EQ(Label(), "FREE 1/2");
+  EXPECT_EQ(Gems(), before + 10);
+  ASSERT_TRUE(ui().Click(kRewardClose));  // the gems' toast
+  ui().WaitUntil([&] { return !ui().IsShown(kRewardClose); }, 2);
+  ASSERT_TRUE(ui().Click(kGemBtn));
+  EXPECT_EQ(Label(), "TMRW");
+  EXPECT_FALSE(Shop().dailyGemAdBtn->interactable);
+  EXPECT_FALSE(Shop().dailyGemNotificationDot->ActiveSelf());
+  EXPECT_FALSE(ui().Click(kGemBtn));
+  // A press that gets through anyway pays nothing past the day's two.
+  Shop().dailyGemAdBtn->onClick.Invoke();
+  EXPECT_EQ(Gems(), before + 20);
+  EXPECT_EQ(engine().save().Load<int32_t>("player-gems", 0), before + 20);
+  EXPECT_EQ(engine().save().Load<int32_t>(kDailyGemAdsWatchedKey, 0), 2);
+}
+
+TEST_F(ShopTest, TheCountStartsOverAtTheFirstOpeningAfter0800OfTheNextDay) {
+  struct Case {
+    DateTime lastWatch;
+    DateTime opened;
+    bool reset;
+  };
+  const DateTime monday2330 = DateTime::FromCivil(2026, 5, 4, 23, 30, 0);
+  const DateTime monday0600 = DateTime::FromCivil(2026, 5, 4, 6, 0, 0);
+  const DateTime tuesday0800 = DateTime::FromCivil(2026, 5, 5, 8, 0, 0);
+  for (const Case c : {Case{monday2330, tuesday0800, false}, Case{monday2330, tuesday0800.AddSeconds(1), true},
+                       Case{monday0600, tuesday0800, false}, Case{monday0600, tuesday0800.AddSeconds(1), true},
+                       Case{monday0600, DateTime::FromCivil(2026, 5, 4, 23, 59, 0), false}}) {
+    Launch({{kDailyGemAdsWatchedKey, {"int", "2"}}}, c.opened);
+    engine().save().Save(kLastShopGemAdWatchedKey, c.lastWatch);
+    OpenShop();
+    EXPECT_EQ(Label(), c.reset ? "FREE 0/2" : "TMRW") << c.opened.ToIso();
+  }
+}
+
+class OfferwallTest : public ShopTest {
+ protected:
+  void SetUp() override {
+    Launch();
+    fakes->offerwall->connected = true;
+    OpenShop();
+    engine().Step();
+    wall = engine().FindComponent<UIOfferwallScript>(true);
+    ASSERT_NE(wall, nullptr);
+  }
+  void Answer(int balance) {
+    fakes->offerwall->FireBalance("Gems", balance);
+    fakes->offerwall->Deliver();
+  }
+  UIOfferwallScript* wall = nullptr;
+};
+
+TEST_F(OfferwallTest, ABalanceIsCreditedOnceThenSpentAndZeroOrLessCreditsNothing) {
+  const auto& calls = fakes->offerwall->calls;
+  EXPECT_EQ(Count(calls, "CreatePlacement(Offerwall)"), 1);
+  EXPECT_EQ(Count(calls, "RequestContent(Offerwall)"), 1);
+  const int before = Gems();
+  Answer(250);
+  EXPECT_EQ(Gems(), before + 250);
+  EXPECT_EQ(Count(calls, "Spend(250)"), 1);
+  // The service answers again before processing the spend (or after a relaunch): no second credit.
+  Answer(250);
+  EXPECT_EQ(Gems(), before + 250);
+  // New currency on top of the unspent amount: only the excess.
+  Answer(300);
+  EXPECT_EQ(Gems(), before + 300);
+  EXPECT_EQ(Count(calls, "Spend(300)"), 1);
+  fakes->offerwall->ClearCalls();
+  for (int balance : {0, -5}) Answer(balance);
+  EXPECT_EQ(Gems(), before + 300);
+  EXPECT_EQ(Count(calls, "Spend(0)") + Count(calls, "Spend(-5)"), 0);
+  EXPECT_EQ(engine().save().Load<int32_t>(kOfferwallCreditedKey, -1), 0);
+  Answer(40);  // after the spend went through, new earnings count in full
+  EXPECT_EQ(Gems(), before + 340);
+}
+
+TEST_F(OfferwallTest, NoBalanceQueryWhileASpendIsOutstanding) {
+  auto queries = [&] { return Count(fakes->offerwall->calls, "RequestBalance()"); };
+  // The first poll 3 seconds after the first frame, then every 15.
+  engine().StepSeconds(3.1f);
+  EXPECT_EQ(queries(), 1);
+  Answer(100);
+  EXPECT_TRUE(wall->SpendOutstanding());
+  engine().StepSeconds(15);
+  EXPECT_EQ(queries(), 1);  // held back: the spend's time to go through
+  engine().StepSeconds(15);
+  EXPECT_EQ(queries(), 2);
+}
+
+TEST_F(OfferwallTest, OpeningShowsReadyContentAfterOneTestOrGivesUpAfter51) {
+  auto readyTests = [&] { return Count(fakes->offerwall->calls, "IsContentReady(Offerwall)"); };
+  fakes->offerwall->ClearCalls();
+  ASSERT_TRUE(ui().Click(std::string(kShop) + "Offerwall/OfferwallBtn"));
+  engine().StepSeconds(8);
+  EXPECT_EQ(readyTests(), 1 + 51);  // one at the press, then the 51 waits' tests
+  EXPECT_EQ(Count(fakes->offerwall->calls, "ShowContent(Offerwall)"), 0);
+  fakes->offerwall->ClearCalls();
+  fakes->offerwall->SetContentReady("Offerwall", true);
+  ASSERT_TRUE(ui().Click(std::string(kShop) + "Offerwall/OfferwallBtn"));
+  engine().StepSeconds(1);
+  EXPECT_EQ(readyTests(), 2);
+  EXPECT_EQ(Count(fakes->offerwall->calls, "ShowContent(Offerwall)"), 1);
+}
+
+}  // namespace
