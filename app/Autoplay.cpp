@@ -77,6 +77,9 @@ int Autoplay::Run() {
                  result.cards.equipped, result.cards.gemsSpent);
     if (const std::string error = cards_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
     if (const std::string error = research_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
+    std::fprintf(out_, "wheel run %d spins %d prize %s market bought %d\n", result.run, result.wheel.spins,
+                 result.wheel.prize.c_str(), result.wheel.bought);
+    if (const std::string error = wheel_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
     std::fflush(out_);
     if (!result.towerFell) ++failures;
     runs_.push_back(result);
@@ -184,6 +187,7 @@ AutoplayRun Autoplay::PlayRun(int run) {
     result.skins = skins_.VisitSkins();
     result.cards = cards_.Visit();
     result.research = research_.VisitLab();
+    result.wheel = wheel_.VisitWheelAndMarket();
   }
 
   Stretch early, late;

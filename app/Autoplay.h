@@ -12,6 +12,7 @@
 #include "AutoplayResearch.h"
 #include "AutoplaySpending.h"
 #include "AutoplayUltra.h"
+#include "AutoplayWheel.h"
 #include "engine/core/Engine.h"
 
 // Headless autoplay: whole runs, one after another, at fixed 1/60 s steps and as fast as the
@@ -37,6 +38,9 @@
 //                                                      in free slots, F levels completed since the
 //                                                      last visit); autoplay's clock moves on
 //                                                      between runs only
+//   wheel run N spins S prize ID market bought B     once per run, after the wheel and market visit
+//                                                      (S: the free spin when the day has it; ID: the
+//                                                      reward it won, or -; B: items bought with gems)
 //   speed ...                                          wall-clock figures (the only lines that vary)
 //   wallet rubies R gems G cores C                     once, after the last run
 //   save PATH                                          once: the save file, or "in memory"
@@ -77,6 +81,7 @@ struct AutoplayRun {
   AutoplaySkins::Visit skins;  // the skins visit after the workshop
   AutoplayCardsVisit cards;  // the cards screen visit after the workshop
   AutoplayResearch::Visit research;  // the lab visit after the workshop
+  AutoplayWheel::Visit wheel;  // the wheel and market visit, last of the home visits
 };
 
 class Autoplay {
@@ -114,6 +119,7 @@ class Autoplay {
   AutoplaySkins skins_{engine_};
   AutoplayCards cards_{engine_};
   AutoplayResearch research_{engine_};
+  AutoplayWheel wheel_{engine_};
   std::FILE* out_;
   std::vector<AutoplayRun> runs_;
   // Shared with the spawner's callback, which may outlive this object.

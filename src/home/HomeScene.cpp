@@ -14,6 +14,7 @@
 #include "home/UIMidRunPopup.h"
 #include "home/UIStageScreenManager.h"
 #include "home/UITutorialSequenceManager.h"
+#include "rewards/RewardsHomeScreens.h"
 
 namespace {
 
@@ -214,6 +215,8 @@ UIMainManager& BuildHomeScene(engine::Scene& scene) {
     if (def.reqStage > 0)
       hub.allLockOverlays.emplace_back(&PlaceLock(*bar.FindChild(def.name + "Tab"), def.reqTier, def.reqStage));
   }
+
+  PlaceRewardsHomeEntries(canvas, homeScreen);
 
   hub.workshopTutorial = &PlaceTutorial(canvas, "WorkshopTutorial", "YOUR FIRST RUN!",
                                         {"Every run pays rubies, and rubies buy lasting upgrades for the next one.",
