@@ -23,7 +23,7 @@ constexpr Color kDarkLabel{0.08f, 0.09f, 0.16f, 1.0f};
 constexpr Color kMuted{0.72f, 0.77f, 0.92f, 1.0f};
 constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
 constexpr float kWheelSize = 820;
-constexpr float kSlotRadius = 290;
+constexpr float kSlotRadius = 300;
 constexpr float kTopRowBottom = 190;  // the home currency row stays in view over the market
 constexpr int kItemsPerRow = 3;
 constexpr float kItemWidth = 310, kItemHeight = 500;
@@ -42,17 +42,16 @@ void PlaceWheelSlot(GameObject& wheel, UIChanceWheelManager& manager, const Chan
   const float middle = step * (static_cast<float>(i) + 0.5f);
   const float radians = middle * std::numbers::pi_v<float> / 180.0f;
   GameObject& root = Node(wheel, "Slot" + std::to_string(i),
-                          Centered(190, 170, kSlotRadius * std::sin(radians), kSlotRadius * std::cos(radians)));
-  root.LocalTransform().localRotationZ = -middle;
+                          Centered(156, 140, kSlotRadius * std::sin(radians), kSlotRadius * std::cos(radians)));
   auto& slot = root.AddComponent<UIWheelSlot>();
   slot.assignedPlayerReward = data.reward;
   slot.rewardRank = data.rank;
   slot.rewardBorderImage = &MakeImage(root, "Border", Fill(), "white");
   Panel(root, "Back", Fill(7), {0.12f, 0.14f, 0.24f, 1}, "white");
-  slot.rewardIcon = &MakeImage(root, "Icon", Anchored(anchor::Top, 80, 80, 0, -12), "gem");
-  slot.rewardText = &Label(root, "Title", "", BottomStrip(66, 10), {.size = 28, .bold = true});
+  slot.rewardIcon = &MakeImage(root, "Icon", Anchored(anchor::Top, 70, 70, 0, -10), "gem");
+  slot.rewardText = &Label(root, "Title", "", BottomStrip(54, 8), {.size = 26, .bold = true});
   GameObject& overlay = Panel(root, "Received", Fill(), {0, 0, 0, 0.7f}, "white");
-  MakeImage(overlay, "Check", Centered(90, 90), "checkmark");
+  MakeImage(overlay, "Check", Centered(80, 80), "checkmark");
   overlay.SetActive(false);
   slot.alreadyReceivedOverlay = &overlay;
   manager.wheelSlots.emplace_back(&slot);

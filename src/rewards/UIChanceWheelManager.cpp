@@ -30,6 +30,7 @@ const char* RankName(WheelRank rank) {
 
 void UIChanceWheelManager::OnFirstFrame() {
   BuildSlots();
+  if (auto* wheel = wheelObject.Get()) KeepSlotsUpright(wheel->RotationZ());
   LoadSpinStatus();
   UpdateButtonStates(false);
 }
@@ -48,6 +49,11 @@ void UIChanceWheelManager::BuildSlots() {
     slot->InitializeWheelPrize();
     slotsByRarity[slot->rewardRank].push_back(static_cast<int>(i));
   }
+}
+
+void UIChanceWheelManager::KeepSlotsUpright(float wheelAngle) {
+  for (const auto& slot : wheelSlots)
+    if (UIWheelSlot* s = slot.Get()) s->gameObject().LocalTransform().localRotationZ = -wheelAngle;
 }
 
 void UIChanceWheelManager::LoadSpinStatus() {
@@ -203,17 +209,22 @@ void UIChanceWheelManager::Spin(bool adSpin) {
 engine::Sequence UIChanceWheelManager::AnimateWheel(int targetSlotIndex, float targetSlotFinalAngle) {
   const float totalRotation = targetSlotFinalAngle + extraSpins * 360.0f;
   auto& tweens = GetEngine().System<engine::TweenSystem>();
-  if (auto* wheel = wheelObject.Get()) tweens.RotateZ(*wheel, 1080.0f, spinDuration * 0.5f).SetEase(engine::Ease::InQuad);
+  auto upright = [self = engine::Ref<UIChanceWheelManager>(this)](float angle) {
+    if (UIChanceWheelManager* manager = self.Get()) manager->KeepSlotsUpright(angle);
+  };
+  if (auto* wheel = wheelObject.Get())
+    tweens.RotateZ(*wheel, 1080.0f, spinDuration * 0.5f).SetEase(engine::Ease::InQuad).SetLink(*this).OnStep(upright);
   co_await engine::WaitSeconds{spinDuration * 0.5f};
   if (auto* wheel = wheelObject.Get()) {
     const float start = wheel->RotationZ();
     float turn = totalRotation - start;
     while (turn < 0) turn += 360.0f;
     wheel->SetRotationZ(start);
-    tweens.RotateZ(*wheel, start + turn, spinDuration).SetEase(engine::Ease::OutQuart);
+    tweens.RotateZ(*wheel, start + turn, spinDuration).SetEase(engine::Ease::OutQuart).SetLink(*this).OnStep(upright);
   }
   co_await engine::WaitSeconds{spinDuration + 0.5f};
   if (auto* wheel = wheelObject.Get()) wheel->SetRotationZ(targetSlotFinalAngle);
+  KeepSlotsUpright(targetSlotFinalAngle);
   // Granted when the spin was spent; the end of the turn only shows it.
   UIWheelSlot* slot = wheelSlots[static_cast<size_t>(targetSlotIndex)].Get();
   if (slot) slot->SetReceived(true);

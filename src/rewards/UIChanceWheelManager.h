@@ -78,6 +78,8 @@ class UIChanceWheelManager : public UIWindow {
 
  private:
   void BuildSlots();
+  // Keeps the prize cards upright (their texts are) as the wheel carries them round.
+  void KeepSlotsUpright(float wheelAngle);
   void LoadSpinStatus();
   void DailyReset();
   bool PrizeLeft() const;
