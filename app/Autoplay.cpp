@@ -84,6 +84,9 @@ int Autoplay::Run() {
       std::fprintf(out_, "dungeon run %d %s %s damage %.0f\n", result.run, result.dungeon.dungeonId.c_str(),
                    result.dungeon.victory ? "victory" : "defeat", result.dungeon.damage);
     if (const std::string error = dungeons_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
+    std::fprintf(out_, "wheel run %d spins %d prize %s market bought %d\n", result.run, result.wheel.spins,
+                 result.wheel.prize.c_str(), result.wheel.bought);
+    if (const std::string error = wheel_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
     std::fflush(out_);
     if (!result.towerFell) ++failures;
     runs_.push_back(result);
@@ -194,6 +197,7 @@ AutoplayRun Autoplay::PlayRun(int run) {
     result.research = research_.VisitLab();
     settingsScreen_.VisitOnce();
     result.dungeon = dungeons_.VisitDungeons();
+    result.wheel = wheel_.VisitWheelAndMarket();
   }
 
   Stretch early, late;

@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "AppOptions.h"
-#include "AutoplayShop.h"
-#include "AutoplaySkins.h"
-#include "AutoplayDungeons.h"
 #include "AutoplayCards.h"
+#include "AutoplayDungeons.h"
 #include "AutoplayResearch.h"
 #include "AutoplaySettings.h"
+#include "AutoplayShop.h"
+#include "AutoplaySkins.h"
 #include "AutoplaySpending.h"
 #include "AutoplayUltra.h"
+#include "AutoplayWheel.h"
 #include "engine/core/Engine.h"
 
 // Headless autoplay: whole runs, one after another, at fixed 1/60 s steps and as fast as the
@@ -48,6 +49,9 @@
 //                                                      after a run whose dungeon visit found a key: the
 //                                                      dungeon entered from its tile and the popup's
 //                                                      level, how its fight ended, the damage dealt
+//   wheel run N spins S prize ID market bought B     once per run, after the wheel and market visit
+//                                                      (S: the free spin when the day has it; ID: the
+//                                                      reward it won, or -; B: items bought with gems)
 //   speed ...                                          wall-clock figures (the only lines that vary)
 //   wallet rubies R gems G cores C                     once, after the last run
 //   save PATH                                          once: the save file, or "in memory"
@@ -90,6 +94,7 @@ struct AutoplayRun {
   AutoplayCardsVisit cards;  // the cards screen visit after the workshop
   AutoplayResearch::Visit research;  // the lab visit after the workshop
   AutoplayDungeons::Visit dungeon;    // the dungeon visit, last between runs
+  AutoplayWheel::Visit wheel;  // the wheel and market visit, last of the home visits
 };
 
 class Autoplay {
@@ -130,6 +135,7 @@ class Autoplay {
   AutoplayResearch research_{engine_};
   AutoplaySettingsScreen settingsScreen_{engine_};
   AutoplayDungeons dungeons_{engine_};
+  AutoplayWheel wheel_{engine_};
   std::FILE* out_;
   std::vector<AutoplayRun> runs_;
   // Shared with the spawner's callback, which may outlive this object.

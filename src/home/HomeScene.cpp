@@ -19,6 +19,7 @@
 #include "modes/DungeonScenes.h"
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
+#include "rewards/RewardsHomeScreens.h"
 #include "services/AdGemReward.h"
 #include "services/RewardedAdContainer.h"
 
@@ -243,6 +244,8 @@ UIMainManager& BuildHomeScene(engine::Scene& scene) {
   }
 
   hub.dungeonManager = &PlaceDungeonScreen(canvas, homeScreen);
+  PlaceRewardsHomeEntries(canvas, homeScreen);
+
   hub.workshopTutorial = &PlaceTutorial(canvas, "WorkshopTutorial", "YOUR FIRST RUN!",
                                         {"Every run pays rubies, and rubies buy lasting upgrades for the next one.",
                                          "Open the WORKSHOP below: a gift of rubies is waiting there."});

@@ -6,6 +6,7 @@
 #include "profile/PlayerTrackedStats.h"
 #include "rewards/RewardData.h"
 #include "rewards/RewardUnlocks.h"
+#include "rewards/WheelData.h"
 
 void RegisterRewardsModule(engine::Engine& engine) {
   GameEvent::Declare(engine, {kDifficultyTierUnlockedEvent, kResearchUnlockedEvent, kDamageChallengeRewardEvent,
@@ -13,6 +14,15 @@ void RegisterRewardsModule(engine::Engine& engine) {
   engine::DataLoaders::Of(engine).Add(
       {.kind = "rewards", .load = [&engine](engine::AssetRegistry& assets, const std::string& dir) {
          LoadRewardData(engine, assets, engine::DataFile::Load(dir, kRewardDataFile));
+       }});
+  // The wheel's slots and the market's items name rewards by id.
+  engine::DataLoaders::Of(engine).Add(
+      {.kind = "wheel", .after = {"rewards"}, .load = [](engine::AssetRegistry& assets, const std::string& dir) {
+         LoadWheelData(assets, engine::DataFile::Load(dir, kWheelDataFile));
+       }});
+  engine::DataLoaders::Of(engine).Add(
+      {.kind = "market", .after = {"rewards"}, .load = [](engine::AssetRegistry& assets, const std::string& dir) {
+         LoadMarketData(assets, engine::DataFile::Load(dir, kMarketDataFile));
        }});
 }
 
