@@ -9,6 +9,7 @@
 #include "AppOptions.h"
 #include "AutoplaySkins.h"
 #include "AutoplayCards.h"
+#include "AutoplayQuests.h"
 #include "AutoplayResearch.h"
 #include "AutoplaySpending.h"
 #include "AutoplayUltra.h"
@@ -37,6 +38,9 @@
 //                                                      in free slots, F levels completed since the
 //                                                      last visit); autoplay's clock moves on
 //                                                      between runs only
+//   quests run N claimed Q goals claimed G             once per run, back home before the workshop
+//                                                      visit: Q daily quests and G battle-goal
+//                                                      rewards claimed through their buttons
 //   speed ...                                          wall-clock figures (the only lines that vary)
 //   wallet rubies R gems G cores C                     once, after the last run
 //   save PATH                                          once: the save file, or "in memory"
@@ -77,6 +81,7 @@ struct AutoplayRun {
   AutoplaySkins::Visit skins;  // the skins visit after the workshop
   AutoplayCardsVisit cards;  // the cards screen visit after the workshop
   AutoplayResearch::Visit research;  // the lab visit after the workshop
+  AutoplayQuests::Visit quests;      // the quest panel and goal window, first thing back home
 };
 
 class Autoplay {
@@ -114,6 +119,7 @@ class Autoplay {
   AutoplaySkins skins_{engine_};
   AutoplayCards cards_{engine_};
   AutoplayResearch research_{engine_};
+  AutoplayQuests quests_{engine_};
   std::FILE* out_;
   std::vector<AutoplayRun> runs_;
   // Shared with the spawner's callback, which may outlive this object.
