@@ -121,7 +121,7 @@ void PlaceHomeScreen(GameObject& screen, UIMainManager& hub) {
              },
              {.sprite = "button_green", .label = {.size = 84, .color = kDarkLabel, .bold = true}});
   GameObject& quests = Node(screen, "DailyQuests", Anchored(anchor::TopLeft, 300, 200, 20, -200));
-  PlaceDailyQuestPanel(quests);
+  PlaceDailyQuestPanel(quests, *screen.Parent());
   quests.SetActive(false);
   hub.dailyQuestContainer = &quests;
   GameObject& goals = Node(screen, "BattleGoalBtn", Anchored(anchor::TopRight, 160, 160, -20, -200));

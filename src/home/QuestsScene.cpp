@@ -84,7 +84,7 @@ GameObject& MakeGoalPage(engine::Scene& scene) {
 
 }  // namespace
 
-UIQuestManager& PlaceDailyQuestPanel(GameObject& panel) {
+UIQuestManager& PlaceDailyQuestPanel(GameObject& panel, GameObject& listenerHost) {
   auto& quests = panel.AddComponent<UIQuestManager>();
   Panel(panel, "Back", Fill(), Color::White(), "panel_dark");
   quests.dailyQuestNumText = &Label(panel, "Num", "Daily 1/5", Anchored(anchor::TopLeft, 200, 44, 16, -8),
@@ -99,7 +99,9 @@ UIQuestManager& PlaceDailyQuestPanel(GameObject& panel) {
   quests.gemParticleImage = &MakeBurst(panel, "GemBurst", Centered(60, 60), "gem");
   engine::Engine& e = panel.GetEngine();
   quests.onDailyQuestClaim = GameEvent::Get(e, "onDailyQuestClaim");
-  Wire(panel, "onDailyQuestUpdate", &quests, &UIQuestManager::OnQuestUpdate);
+  // Heard on a host that stays active: the panel is hidden while another tab is open, and progress
+  // made there must show on the way back.
+  Wire(listenerHost, "onDailyQuestUpdate", &quests, &UIQuestManager::OnQuestUpdate);
   return quests;
 }
 

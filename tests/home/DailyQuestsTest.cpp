@@ -209,3 +209,21 @@ TEST(DailyQuests, StaleOrEmptySelectionDrawsAnew) {
     EXPECT_EQ(game.Quests().currentDailyQuestProgress, 1);
   }
 }
+
+TEST(DailyQuests, WorkshopPurchasesCountThroughTheScreens) {
+  GameTestStart::SaveRows rows = Drawn({0, 3, 1, 2, 4}, 0);
+  rows["player-rubies"] = Int(3000);
+  QuestLaunch game(rows, kNoon);
+  ASSERT_TRUE(game.ui.Click("HomeCanvas/TabBar/WorkshopTab"));
+  game.start.engine.StepFrames(2);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(game.ui.Click("HomeCanvas/Sections/WorkshopScreen/Workshop/Columns/Offense/List/Content/Minion Basics/Row0/Row/BuyBtn"));
+    game.start.engine.StepFrames(2);
+  }
+  EXPECT_EQ(game.Quests().currentDailyQuestProgress, 3);
+  // Progress made on another tab shows on the way back.
+  ASSERT_TRUE(game.ui.Click("HomeCanvas/TabBar/HomeTab"));
+  game.start.engine.StepFrames(2);
+  EXPECT_EQ(game.Text(std::string(kPanel) + "/Quest"), "Buy 3 workshop upgrades 3/3");
+  EXPECT_TRUE(game.ui.IsInteractable(std::string(kPanel) + "/ClaimBtn"));
+}
