@@ -18,7 +18,7 @@ using engine::GameObject;
 constexpr Color kDarkLabel{0.08f, 0.09f, 0.16f, 1.0f};
 constexpr Color kMuted{0.72f, 0.77f, 0.92f, 1.0f};
 constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
-constexpr float kRowHeight = 190;
+constexpr float kRowHeight = 170;
 
 template <class T, class M>
 std::function<void()> Call(T& target, M method) {
@@ -36,10 +36,10 @@ UIBattleGoalRewardContainer& MakeCell(GameObject& row, const char* name, const c
   cell.rewardBtn = &button;
   cell.onRewardGiven = GameEvent::Get(row.GetEngine(), kRewardPopupEvent);
   Label(root, "Kind", heading, TopStrip(40, 8), {.size = 26, .color = kMuted, .bold = true});
-  Image& icon = MakeImage(root, "Icon", Anchored(anchor::Left, 90, 90, 24, -10), "gem");
+  Image& icon = MakeImage(root, "Icon", Anchored(anchor::Left, 80, 80, 24, 4), "gem");
   icon.raycastTarget = false;
   cell.rewardImage = &icon;
-  cell.rewardTitle = &Label(root, "Title", "", FillInsets(124, 12, 48, 12), {.size = 44, .hAlign = HAlign::Left, .bold = true});
+  cell.rewardTitle = &Label(root, "Title", "", FillInsets(116, 12, 40, 44), {.size = 44, .hAlign = HAlign::Left, .bold = true});
 
   GameObject& claimable = Panel(root, "Claimable", BottomStrip(40, 6), {0.35f, 0.85f, 0.4f, 1.0f}, "white");
   claimable.GetComponent<Image>()->raycastTarget = false;
@@ -61,13 +61,13 @@ UIBattleGoalRewardContainer& MakeCell(GameObject& row, const char* name, const c
 GameObject& MakeGoalRow(engine::Scene& scene) {
   GameObject& root = Node(scene, "Row", Sized(900, kRowHeight));
   auto& row = root.AddComponent<UIBattleGoalRewardMilestone>();
-  Image& badge = MakeImage(root, "StageNum", Anchored(anchor::Left, 170, 150, 10, 0), "panel_light");
+  Image& badge = MakeImage(root, "StageNum", Anchored(anchor::Left, 170, 140, 10, 0), "panel_light");
   row.stageNumContainerImage = &badge;
   Label(badge.gameObject(), "Title", "STAGE", TopStrip(44, 10), {.size = 28, .color = kDarkLabel, .bold = true});
   row.stageReqText = &Label(badge.gameObject(), "Stage", "", FillInsets(0, 0, 50, 10), {.size = 56, .color = kDarkLabel, .bold = true});
   row.stageNumDividerImage = &MakeImage(root, "Divider", Anchored(anchor::Left, 16, 120, 186, 0), "white");
-  row.freeRewardContainer = &MakeCell(root, "Free", "FREE", Anchored(anchor::Left, 330, 160, 214, 0));
-  row.premiumRewardContainer = &MakeCell(root, "Premium", "PREMIUM", Anchored(anchor::Left, 330, 160, 560, 0));
+  row.freeRewardContainer = &MakeCell(root, "Free", "FREE", Anchored(anchor::Left, 330, 150, 214, 0));
+  row.premiumRewardContainer = &MakeCell(root, "Premium", "PREMIUM", Anchored(anchor::Left, 330, 150, 560, 0));
   return root;
 }
 
@@ -77,7 +77,7 @@ GameObject& MakeGoalPage(engine::Scene& scene) {
   page.rewardTierPrefab = MakeGoalRow;
   ScrollRect& list = MakeScrollView(root, "List", Fill(),
                                     {.sprite = "", .color = {0, 0, 0, 0.25f},
-                                     .layout = {.spacing = {0, 14}, .padding = {10, 10, 14, 14}, .childSize = {900, kRowHeight}, .stretchCross = false}});
+                                     .layout = {.spacing = {0, 12}, .padding = {10, 10, 14, 14}, .childSize = {900, kRowHeight}, .stretchCross = false}});
   page.battleGoalTierTransform = &ContentOf(list);
   return root;
 }
