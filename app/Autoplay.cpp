@@ -182,12 +182,12 @@ AutoplayRun Autoplay::PlayRun(int run) {
   if (fell) {
     LeaveThroughGameOver();
     result.rubiesEarned = ProfileRubies() - rubiesBefore;
-    result.quests = quests_.VisitQuestsAndGoals();
     result.rubiesSpent = spending_.SpendInWorkshop();
     result.ultra = ultra_.SpendInUltra();
     result.skins = skins_.VisitSkins();
     result.cards = cards_.Visit();
     result.research = research_.VisitLab();
+    result.quests = quests_.VisitQuestsAndGoals();
   }
 
   Stretch early, late;

@@ -38,9 +38,9 @@
 //                                                      in free slots, F levels completed since the
 //                                                      last visit); autoplay's clock moves on
 //                                                      between runs only
-//   quests run N claimed Q goals claimed G             once per run, back home before the workshop
-//                                                      visit: Q daily quests and G battle-goal
-//                                                      rewards claimed through their buttons
+//   quests run N claimed Q goals claimed G             once per run, back on the home screen after
+//                                                      the lab visit: Q daily quests and G battle-
+//                                                      goal rewards claimed through their buttons
 //   speed ...                                          wall-clock figures (the only lines that vary)
 //   wallet rubies R gems G cores C                     once, after the last run
 //   save PATH                                          once: the save file, or "in memory"
@@ -81,7 +81,7 @@ struct AutoplayRun {
   AutoplaySkins::Visit skins;  // the skins visit after the workshop
   AutoplayCardsVisit cards;  // the cards screen visit after the workshop
   AutoplayResearch::Visit research;  // the lab visit after the workshop
-  AutoplayQuests::Visit quests;      // the quest panel and goal window, first thing back home
+  AutoplayQuests::Visit quests;      // the quest panel and goal window, after the lab visit
 };
 
 class Autoplay {

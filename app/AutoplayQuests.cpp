@@ -1,5 +1,7 @@
 #include "AutoplayQuests.h"
 
+#include "AutoplayHome.h"
+
 #include "home/UIBattleGoalManager.h"
 #include "home/UIMainManager.h"
 
@@ -59,6 +61,9 @@ int AutoplayQuests::ClaimPage(int page) {
 
 AutoplayQuests::Visit AutoplayQuests::VisitQuestsAndGoals() {
   Visit visit;
+  // The panel and the button stand on the home tab, free of any first-run panel.
+  if (autoplay_home::AnswerHomePopups(ui_, error_)) return visit;
+  if (!ui_.IsShown(kGoalButton)) autoplay_home::OpenHomeTab(ui_, "Home", error_);
   for (int i = 0; i < 5 && ui_.IsShown(kQuestClaim) && ui_.IsInteractable(kQuestClaim); ++i) {
     if (!Press(kQuestClaim)) break;
     ++visit.questsClaimed;
