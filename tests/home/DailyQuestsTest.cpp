@@ -227,3 +227,23 @@ TEST(DailyQuests, WorkshopPurchasesCountThroughTheScreens) {
   EXPECT_EQ(game.Text(std::string(kPanel) + "/Quest"), "Buy 3 workshop upgrades 3/3");
   EXPECT_TRUE(game.ui.IsInteractable(std::string(kPanel) + "/ClaimBtn"));
 }
+
+// The data loader asks for five quests; a shorter list (edited in memory here) still never reads
+// past today's selection: the day simply ends after its last quest.
+TEST(DailyQuests, ShortQuestListEndsTheDayEarly) {
+  HomeFixture game(ReturningPlayer(5));
+  auto database = game.start.engine.assets().Find<SOQuestDatabase>(SOQuestDatabase::kAssetId);
+  database->quests.resize(2);
+  game.OpenHome();
+  PlayerQuestsManager& quests = *PlayerManager::instance->playerQuestManager.Get();
+  ASSERT_EQ(quests.selectedQuestsIndex.size(), 2u);
+  for (int claim = 0; claim < 2; ++claim) {
+    SCOPED_TRACE(claim);
+    quests.CurrentQuest()->connectedGameEvent->Fire(engine::Box(1000.0));
+    game.start.engine.StepFrames(1);
+    ASSERT_TRUE(game.ui.Click(std::string(kPanel) + "/ClaimBtn"));
+    game.start.engine.StepFrames(1);
+  }
+  EXPECT_FALSE(game.ui.IsShown(kPanel));
+  EXPECT_EQ(quests.currentDailyQuestIndex, 2);
+}
