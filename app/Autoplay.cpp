@@ -64,6 +64,9 @@ int Autoplay::Run() {
                  result.stage, result.lateSpeed, result.lateEnemies);
     std::fprintf(out_, "spend run %d stage %d coins earned %d spent %d rubies earned %d spent %d\n", result.run,
                  result.stage, result.coinsEarned, result.coinsSpent, result.rubiesEarned, result.rubiesSpent);
+    std::fprintf(out_, "quests run %d claimed %d goals claimed %d\n", result.run, result.quests.questsClaimed,
+                 result.quests.goalsClaimed);
+    if (const std::string error = quests_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
     std::fprintf(out_, "research run %d started %d finished %d\n", result.run, result.research.started,
                  result.research.finished);
     if (const std::string error = spending_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
@@ -198,6 +201,7 @@ AutoplayRun Autoplay::PlayRun(int run) {
     settingsScreen_.VisitOnce();
     result.dungeon = dungeons_.VisitDungeons();
     result.wheel = wheel_.VisitWheelAndMarket();
+    result.quests = quests_.VisitQuestsAndGoals();
   }
 
   Stretch early, late;

@@ -9,6 +9,7 @@
 #include "AppOptions.h"
 #include "AutoplayCards.h"
 #include "AutoplayDungeons.h"
+#include "AutoplayQuests.h"
 #include "AutoplayResearch.h"
 #include "AutoplaySettings.h"
 #include "AutoplayShop.h"
@@ -52,6 +53,9 @@
 //   wheel run N spins S prize ID market bought B     once per run, after the wheel and market visit
 //                                                      (S: the free spin when the day has it; ID: the
 //                                                      reward it won, or -; B: items bought with gems)
+//   quests run N claimed Q goals claimed G             once per run, back on the home screen after
+//                                                      the lab visit: Q daily quests and G battle-
+//                                                      goal rewards claimed through their buttons
 //   speed ...                                          wall-clock figures (the only lines that vary)
 //   wallet rubies R gems G cores C                     once, after the last run
 //   save PATH                                          once: the save file, or "in memory"
@@ -95,6 +99,7 @@ struct AutoplayRun {
   AutoplayResearch::Visit research;  // the lab visit after the workshop
   AutoplayDungeons::Visit dungeon;    // the dungeon visit, last between runs
   AutoplayWheel::Visit wheel;  // the wheel and market visit, last of the home visits
+  AutoplayQuests::Visit quests;      // the quest panel and goal window, after the lab visit
 };
 
 class Autoplay {
@@ -136,6 +141,7 @@ class Autoplay {
   AutoplaySettingsScreen settingsScreen_{engine_};
   AutoplayDungeons dungeons_{engine_};
   AutoplayWheel wheel_{engine_};
+  AutoplayQuests quests_{engine_};
   std::FILE* out_;
   std::vector<AutoplayRun> runs_;
   // Shared with the spawner's callback, which may outlive this object.

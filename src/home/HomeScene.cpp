@@ -9,7 +9,9 @@
 #include "engine/save/SaveStore.h"
 #include "engine/ui/UIBuild.h"
 #include "home/HomeSections.h"
+#include "home/QuestsScene.h"
 #include "home/SettingsScene.h"
+#include "home/UIBattleGoalManager.h"
 #include "home/UIHomeTopRowManager.h"
 #include "home/UILockOverlay.h"
 #include "home/UIMainManager.h"
@@ -127,8 +129,8 @@ void PlaceHomeScreen(GameObject& screen, UIMainManager& hub) {
                if (UIMainManager* h = self.Get()) h->StartBtnClicked();
              },
              {.sprite = "button_green", .label = {.size = 84, .color = kDarkLabel, .bold = true}});
-  // Filled by the daily quests and the battle goals when they join the hub.
   GameObject& quests = Node(screen, "DailyQuests", Anchored(anchor::TopLeft, 300, 200, 20, -200));
+  PlaceDailyQuestPanel(quests, *screen.Parent());
   quests.SetActive(false);
   hub.dailyQuestContainer = &quests;
   GameObject& goals = Node(screen, "BattleGoalBtn", Anchored(anchor::TopRight, 160, 160, -20, -200));
@@ -253,6 +255,9 @@ UIMainManager& BuildHomeScene(engine::Scene& scene) {
                                      {"Cards give every run an edge from its first stage.",
                                       "Open CARDS below: a gift of gems is waiting there."});
   PlaceSettings(canvas);
+  UIBattleGoalManager& goals = PlaceBattleGoalWindow(canvas);
+  hub.battleGoalManager = &goals;
+  if (GameObject* button = homeScreen.FindChild("BattleGoalBtn")) PlaceBattleGoalButton(*button, goals);
   hub.midRunPopup = &PlaceMidRunPopup(canvas);
   return hub;
 }

@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/save/SaveStore.h"
 #include "engine/services/Services.h"
+#include "home/UIBattleGoalManager.h"
 #include "home/UILockOverlay.h"
 #include "home/UIMidRunPopup.h"
 #include "modes/UIDungeonManager.h"
@@ -79,6 +80,7 @@ void UIMainManager::OnFirstFrame() {
     Show(dailyQuestContainer);
   }
   Show(battleGoalButton);
+  if (UIBattleGoalManager* goals = battleGoalManager.Get()) goals->InitializeBattleGoalUI();
   CheckUnlockedSections();
   CheckIsMidRun();
 }

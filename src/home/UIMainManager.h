@@ -8,6 +8,7 @@
 #include "engine/services/StoreReviewService.h"
 #include "home/HomeSections.h"
 
+class UIBattleGoalManager;
 class UILockOverlay;
 class UICardsManager;
 class UIDungeonManager;
@@ -42,6 +43,7 @@ class UIMainManager : public engine::Component {
   engine::Ref<UICardsManager> cardsManager;
   engine::Ref<UIMainUpgradeManager> upgradeManager;
   engine::Ref<UIStageScreenManager> stageManager;  // offered to others; the hub does not use it
+  engine::Ref<UIBattleGoalManager> battleGoalManager;
   engine::Ref<UIMidRunPopup> midRunPopup;
   engine::Ref<UIUltraUpgradeManager> ultraUpgradeManager;
   engine::Ref<UIPlayerSkinManager> playerSkinManager;

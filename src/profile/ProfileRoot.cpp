@@ -5,6 +5,8 @@
 #include "core/EventWiring.h"
 #include "core/GameEvent.h"
 #include "core/SharedFrameScene.h"
+#include "home/PlayerBattleGoalManager.h"
+#include "home/PlayerQuestsManager.h"
 #include "modes/PlayerDungeonManager.h"
 #include "profile/FinishedRunRecord.h"
 #include "profile/LoadScene.h"
@@ -61,6 +63,18 @@ engine::GameObject& BuildProfileRoot(engine::Scene& scene) {
   player.playerCardsManager = &cards;
   // The dungeon keys, refilled here once a launch when a day has passed.
   player.playerDungeonManager = &root.AddComponent<PlayerDungeonManager>();
+  // The daily quests' one listener: it has no event of its own, the quests move it as they change.
+  auto& questListener = root.AddComponent<GameEventListener>();
+  auto& quests = root.AddComponent<PlayerQuestsManager>(PlayerQuestsManager::Def{
+      .dailyQuestEventListener = &questListener,
+      .dailyQuestDatabase = engine.assets().Find<SOQuestDatabase>(SOQuestDatabase::kAssetId),
+      .onDailyQuestUpdate = GameEvent::Get(engine, "onDailyQuestUpdate"),
+      .onGemReward = GameEvent::Get(engine, "onGemReward")});
+  questListener.response.Add(&quests, &PlayerQuestsManager::OnDailyQuestIncrement);
+  player.playerQuestManager = &quests;
+  const auto goalTiers = engine.assets().Find<SOBattleGoalTiers>(SOBattleGoalTiers::kAssetId);
+  root.AddComponent<PlayerBattleGoalManager>(goalTiers ? goalTiers->battleGoalsByTier
+                                                       : std::vector<std::shared_ptr<SOBattleGoalDatabase>>{});
   // After the progress record and the wallet: a run result the last launch left unrecorded.
   root.AddComponent<PlayerFinishedRunRecorder>();
 
@@ -68,6 +82,8 @@ engine::GameObject& BuildProfileRoot(engine::Scene& scene) {
   Wire(root, "onSkinUnlock", &skins, &PlayerSkinManager::UnlockSkin);
   Wire(root, "onSkinSetEquip", &skins, &PlayerSkinManager::EquipSkin);
   WireRewardUnlocks(root, tracked);
+  Wire(root, "onGemReward", &wallet, &PlayerCurrencyManager::OnGemsRewarded);
+  Wire(root, "onDailyQuestClaim", &quests, &PlayerQuestsManager::OnDailyQuestReward);
 
   root.AddComponent<PlayerSettingsManager>();
   return root;
