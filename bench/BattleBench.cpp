@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "FieldLoad.h"
 #include "PoolGrowth.h"
 
 #include "battle/BattleLayers.h"
@@ -75,24 +76,6 @@ class PhysicsMark final : public engine::EngineSystem {
   PhysicsTimer& timer_;
   bool start_;
 };
-
-void SetStat(CharacterStats& stats, CharacterStats::Record CharacterStats::*slot, float value) {
-  (stats.*slot)->finalStat = value;
-}
-
-// Keeps the field at kEnemies on top of the stage manager's own spawns, feeding new enemies in at the
-// top as the stage manager does.
-void RefillEnemies(EnemySpawner& spawner, engine::Random& random, int enemies) {
-  static constexpr EnemyType kTypes[] = {EnemyType::Normal, EnemyType::Normal, EnemyType::Bruiser, EnemyType::Speeder};
-  while (static_cast<int>(spawner.spawnedEnemies().size()) < enemies) {
-    Enemy* enemy = spawner.enemyMobPool().Get();
-    if (!enemy) return;
-    const EnemyType type = kTypes[random.Range(0, 4)];
-    enemy->gameObject().SetPosition({random.Range(-6.0f, 6.0f), random.Range(13.0f, 20.0f)});
-    enemy->gameObject().SetActive(true);
-    enemy->SetEnemy(type, FinalEnemyStats(150.0f, 0.0f, 2.0f, 1.5f));
-  }
-}
 
 void BM_FullField(benchmark::State& state) {
   engine::Engine engine(engine::EngineDef{1.0f / 60.0f, 4242u, 4});

@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "FieldLoad.h"
 #include "battle/CharacterMinionManager.h"
 #include "battle/CharacterStats.h"
 #include "battle/Enemy.h"
@@ -23,22 +24,6 @@
 
 namespace {
 
-void Stat(CharacterStats& stats, CharacterStats::Record CharacterStats::*slot, float value) {
-  (stats.*slot)->finalStat = value;
-}
-
-void Refill(EnemySpawner& spawner, engine::Random& random, int enemies) {
-  static constexpr EnemyType kTypes[] = {EnemyType::Normal, EnemyType::Normal, EnemyType::Bruiser, EnemyType::Speeder};
-  while (static_cast<int>(spawner.spawnedEnemies().size()) < enemies) {
-    Enemy* enemy = spawner.enemyMobPool().Get();
-    if (!enemy) return;
-    const EnemyType type = kTypes[random.Range(0, 4)];
-    enemy->gameObject().SetPosition({random.Range(-6.0f, 6.0f), random.Range(13.0f, 20.0f)});
-    enemy->gameObject().SetActive(true);
-    enemy->SetEnemy(type, FinalEnemyStats(150.0f, 0.0f, 2.0f, 1.5f));
-  }
-}
-
 void BM_FullFieldExtras(benchmark::State& state) {
   engine::Engine engine(engine::EngineDef{1.0f / 60.0f, 4242u, 4});
   RegisterGameModules(engine);
@@ -50,18 +35,18 @@ void BM_FullFieldExtras(benchmark::State& state) {
   CharacterStats& stats = *field.stats;
   for (const char* tier : {"Orb Shot", "Movement Range", "Burn Field", "Push Wave"})
     if (auto t = stats.upgradeDatabase->GetTier(tier)) t->isUnlocked = true;
-  Stat(stats, &CharacterStats::finalMaxSpawns, 150.0f);
-  Stat(stats, &CharacterStats::finalSpawnRate, 60.0f);
-  Stat(stats, &CharacterStats::finalUnitHP, 1e6f);
-  Stat(stats, &CharacterStats::finalUnitDmg, 6.0f);
-  Stat(stats, &CharacterStats::finalMoveRange, 6.0f);
-  Stat(stats, &CharacterStats::finalOrbShotNum, 4.0f);
-  Stat(stats, &CharacterStats::finalOrbShotDamage, 1.0f);
-  Stat(stats, &CharacterStats::finalCritChance, 10.0f);
-  Stat(stats, &CharacterStats::finalCritDamage, 2.0f);
-  Stat(stats, &CharacterStats::finalBurningFieldDmg, 0.3f);
-  Stat(stats, &CharacterStats::finalPushFrequency, 15.0f);
-  Stat(stats, &CharacterStats::finalPushStrength, 1.0f);
+  SetStat(stats, &CharacterStats::finalMaxSpawns, 150.0f);
+  SetStat(stats, &CharacterStats::finalSpawnRate, 60.0f);
+  SetStat(stats, &CharacterStats::finalUnitHP, 1e6f);
+  SetStat(stats, &CharacterStats::finalUnitDmg, 6.0f);
+  SetStat(stats, &CharacterStats::finalMoveRange, 6.0f);
+  SetStat(stats, &CharacterStats::finalOrbShotNum, 4.0f);
+  SetStat(stats, &CharacterStats::finalOrbShotDamage, 1.0f);
+  SetStat(stats, &CharacterStats::finalCritChance, 10.0f);
+  SetStat(stats, &CharacterStats::finalCritDamage, 2.0f);
+  SetStat(stats, &CharacterStats::finalBurningFieldDmg, 0.3f);
+  SetStat(stats, &CharacterStats::finalPushFrequency, 15.0f);
+  SetStat(stats, &CharacterStats::finalPushStrength, 1.0f);
   field.minions->EnableChainLightningMinions(0.3f, 0.5f, 3);
   auto& templates = engine::TemplateRegistry::Of(engine);
   const std::pair<const char*, float> cards[] = {{card_field_objects::kHealerSpawner, 0.1f},
@@ -74,13 +59,13 @@ void BM_FullFieldExtras(benchmark::State& state) {
   EnemySpawner& spawner = *field.spawner;
   engine::Random& random = engine.random();
   for (int frame = 0; frame < 600; ++frame) {
-    Refill(spawner, random, 300);
+    RefillEnemies(spawner, random, 300);
     engine.Step();
   }
   double seconds = 0, waves = 0;
   const uint64_t frames0 = engine.FrameCount();
   for (auto _ : state) {
-    Refill(spawner, random, 300);
+    RefillEnemies(spawner, random, 300);
     const auto start = std::chrono::steady_clock::now();
     engine.Step();
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

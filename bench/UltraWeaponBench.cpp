@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "AllocationCounter.h"
+#include "FieldLoad.h"
 #include "PoolGrowth.h"
 #include "battle/ParticlePool.h"
 #include "battle/CharacterMinionManager.h"
@@ -33,22 +34,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int kEnemies = 300;  // at the full load, as BM_FullField
 constexpr int kMinions = 150;
 constexpr int kWarmUpFrames = 600;
-
-void SetStat(CharacterStats& stats, CharacterStats::Record CharacterStats::*slot, float value) {
-  (stats.*slot)->finalStat = value;
-}
-
-void RefillEnemies(EnemySpawner& spawner, engine::Random& random, int enemies) {
-  static constexpr EnemyType kTypes[] = {EnemyType::Normal, EnemyType::Normal, EnemyType::Bruiser, EnemyType::Speeder};
-  while (static_cast<int>(spawner.spawnedEnemies().size()) < enemies) {
-    Enemy* enemy = spawner.enemyMobPool().Get();
-    if (!enemy) return;
-    const EnemyType type = kTypes[random.Range(0, 4)];
-    enemy->gameObject().SetPosition({random.Range(-6.0f, 6.0f), random.Range(13.0f, 20.0f)});
-    enemy->gameObject().SetActive(true);
-    enemy->SetEnemy(type, FinalEnemyStats(150.0f, 0.0f, 2.0f, 1.5f));
-  }
-}
 
 void BM_FullFieldUltra(benchmark::State& state) {
   engine::Engine engine(engine::EngineDef{1.0f / 60.0f, 4242u, 4});
