@@ -18,7 +18,7 @@ size_t CodePoints(std::string_view s) {
 }  // namespace
 
 void InputField::Store(std::string text, bool notify) {
-  const bool changed = text != text_;
+  const bool changed = text.compare(text_) != 0;
   text_ = std::move(text);
   UpdateVisuals();
   if (changed && notify) onValueChanged.Invoke(text_);
