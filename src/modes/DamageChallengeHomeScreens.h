@@ -6,7 +6,7 @@ class UIMainManager;
 // The damage challenge's home screens, set on the hub's properties:
 //   "HomeCanvas/ChallengeWindow"   the challenge window, hidden: "Content/Panel" with "LeagueImage",
 //                                  "League", "Best", "Tickets", "ResetTime", the rows
-//                                  "Milestones/Viewport/Content/Milestone0", ... ("DamageReq"),
+//                                  "Milestones/Content/Milestone0", ... ("DamageReq"),
 //                                  "StartBtn" and "CloseBtn"
 //   "HomeCanvas/ChallengeResult"   the result window, hidden: "Content/Panel" with "Damage", the
 //                                  tiles "Rewards/Reward0", ... and "CloseBtn"
