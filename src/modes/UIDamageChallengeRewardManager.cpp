@@ -22,10 +22,7 @@ void UIDamageChallengeRewardManager::SetWindow(const std::string& damageDealt,
     engine::GameObject& root = engine.Instantiate(playerRewardContainerPrefab, playerRewardsTransform.Get());
     root.SetName("Reward" + std::to_string(tiles_.size()));
     tiles_.emplace_back(&root);
-    if (auto* container = root.GetComponent<UIPlayerRewardContainer>()) {
-      container->SetRewardContainer(reward);
-      container->SetRewardColor();
-    }
+    if (auto* container = root.GetComponent<UIPlayerRewardContainer>()) container->SetRewardContainer(reward);
   }
   OpenWindow();
 }
