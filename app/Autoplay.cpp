@@ -87,6 +87,10 @@ int Autoplay::Run() {
       std::fprintf(out_, "dungeon run %d %s %s damage %.0f\n", result.run, result.dungeon.dungeonId.c_str(),
                    result.dungeon.victory ? "victory" : "defeat", result.dungeon.damage);
     if (const std::string error = dungeons_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
+    if (result.challenge.entered)
+      std::fprintf(out_, "challenge run %d tickets %d damage %.0f best %.0f\n", result.run, result.challenge.ticketsLeft,
+                   result.challenge.damage, result.challenge.best);
+    if (const std::string error = challenge_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
     std::fprintf(out_, "wheel run %d spins %d prize %s market bought %d\n", result.run, result.wheel.spins,
                  result.wheel.prize.c_str(), result.wheel.bought);
     if (const std::string error = wheel_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
@@ -200,6 +204,7 @@ AutoplayRun Autoplay::PlayRun(int run) {
     result.research = research_.VisitLab();
     settingsScreen_.VisitOnce();
     result.dungeon = dungeons_.VisitDungeons();
+    result.challenge = challenge_.VisitChallenge();
     result.wheel = wheel_.VisitWheelAndMarket();
     result.quests = quests_.VisitQuestsAndGoals();
   }

@@ -8,6 +8,7 @@
 
 #include "AppOptions.h"
 #include "AutoplayCards.h"
+#include "AutoplayChallenge.h"
 #include "AutoplayDungeons.h"
 #include "AutoplayQuests.h"
 #include "AutoplayResearch.h"
@@ -50,6 +51,12 @@
 //                                                      after a run whose dungeon visit found a key: the
 //                                                      dungeon entered from its tile and the popup's
 //                                                      level, how its fight ended, the damage dealt
+//   challenge run N tickets T damage D best B
+//                                                      after a run whose home visit found a challenge
+//                                                      ticket: the attempt entered from the challenge
+//                                                      window, T tickets left after it, D the damage
+//                                                      dealt before the tower fell, B the period's best
+//                                                      after it (whole numbers)
 //   wheel run N spins S prize ID market bought B     once per run, after the wheel and market visit
 //                                                      (S: the free spin when the day has it; ID: the
 //                                                      reward it won, or -; B: items bought with gems)
@@ -98,6 +105,7 @@ struct AutoplayRun {
   AutoplayCardsVisit cards;  // the cards screen visit after the workshop
   AutoplayResearch::Visit research;  // the lab visit after the workshop
   AutoplayDungeons::Visit dungeon;    // the dungeon visit, last between runs
+  AutoplayChallenge::Visit challenge;  // the damage challenge attempt, after the dungeon visit
   AutoplayWheel::Visit wheel;  // the wheel and market visit, last of the home visits
   AutoplayQuests::Visit quests;      // the quest panel and goal window, after the lab visit
 };
@@ -140,6 +148,7 @@ class Autoplay {
   AutoplayResearch research_{engine_};
   AutoplaySettingsScreen settingsScreen_{engine_};
   AutoplayDungeons dungeons_{engine_};
+  AutoplayChallenge challenge_{engine_};
   AutoplayWheel wheel_{engine_};
   AutoplayQuests quests_{engine_};
   std::FILE* out_;

@@ -38,17 +38,24 @@ AutoplayDungeons::Visit AutoplayDungeons::VisitDungeons() {
   if (!ui_.IsShown(kDungeonsButton) && !autoplay_home::OpenHomeTab(ui_, "Home", error_)) return visit;
   if (!ui_.IsShown(kDungeonsButton)) return visit;
   if (!Press(kDungeonsButton)) return visit;
-  // An enter button that takes clicks is an open dungeon with a key left.
+  // An enter button that takes clicks on a tile without its lock is an open dungeon with a key left
+  // (a locked tile's button stays interactable under the lock).
   std::string tile;
   int chosen = -1;
-  for (size_t i = 0; i < list->allDungeons.size() && chosen < 0; ++i)
-    if (ui_.IsInteractable(kTiles + std::to_string(i) + "/EnterBtn")) chosen = static_cast<int>(i);
+  for (size_t i = 0; i < list->allDungeons.size() && chosen < 0; ++i) {
+    const std::string at = kTiles + std::to_string(i);
+    if (ui_.IsInteractable(at + "/EnterBtn") && !ui_.IsShown(at + "/Locked")) chosen = static_cast<int>(i);
+  }
   if (chosen < 0) {
     Press(kBackButton);
     return visit;
   }
   tile = kTiles + std::to_string(chosen);
-  if (!Press(tile + "/EnterBtn")) return visit;
+  // A press that fails leaves the screen closed behind it, so the visits after it find the hub.
+  if (!Press(tile + "/EnterBtn")) {
+    Press(kBackButton);
+    return visit;
+  }
   if (!ui_.WaitUntilShown(kPopupEnter, kScreenTimeout) || !Press(kPopupEnter)) return visit;
   const std::string scene = list->allDungeons[static_cast<size_t>(chosen)]->dungeonSceneID;
   if (!ui_.WaitUntil([&] { return engine_.ActiveScene().Name() == scene; }, kScreenTimeout)) return visit;

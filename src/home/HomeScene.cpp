@@ -18,6 +18,7 @@
 #include "home/UIMidRunPopup.h"
 #include "home/UIStageScreenManager.h"
 #include "home/UITutorialSequenceManager.h"
+#include "modes/DamageChallengeHomeScreens.h"
 #include "modes/DungeonScenes.h"
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
@@ -246,6 +247,7 @@ UIMainManager& BuildHomeScene(engine::Scene& scene) {
   }
 
   hub.dungeonManager = &PlaceDungeonScreen(canvas, homeScreen);
+  PlaceDamageChallengeScreens(canvas, homeScreen, hub);
   PlaceRewardsHomeEntries(canvas, homeScreen);
 
   hub.workshopTutorial = &PlaceTutorial(canvas, "WorkshopTutorial", "YOUR FIRST RUN!",

@@ -16,6 +16,7 @@ class UIStageScreenManager;
 //   "TabBar/HomeTab", "TabBar/<X>Tab"   the tab bar; a locked section's tab is covered by "Lock"
 //   "WorkshopTutorial", "CardsTutorial" the first-run panels ("Panel/NextBtn")
 //   "MidRunPopup"            the resume-run popup (see PlaceMidRunPopup)
+//   "ChallengeWindow", "ChallengeResult"  the damage challenge's windows (see DamageChallengeHomeScreens.h)
 UIMainManager& BuildHomeScene(engine::Scene& scene);
 void RegisterHomeScene(engine::Engine& engine);
 

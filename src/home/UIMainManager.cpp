@@ -9,6 +9,9 @@
 #include "home/UIBattleGoalManager.h"
 #include "home/UILockOverlay.h"
 #include "home/UIMidRunPopup.h"
+#include "modes/PlayerBossChallengerManager.h"
+#include "modes/UIDamageChallengeManager.h"
+#include "modes/UIDamageChallengeRewardManager.h"
 #include "modes/UIDungeonManager.h"
 #include "profile/PlayerManager.h"
 #include "profile/PlayerTrackedStats.h"
@@ -80,6 +83,7 @@ void UIMainManager::OnFirstFrame() {
     Show(dailyQuestContainer);
   }
   Show(battleGoalButton);
+  if (UIDamageChallengeManager* challenge = damageChallengeManager.Get()) challenge->InitializeChallengeScreen();
   if (UIBattleGoalManager* goals = battleGoalManager.Get()) goals->InitializeBattleGoalUI();
   CheckUnlockedSections();
   CheckIsMidRun();
@@ -135,7 +139,14 @@ void UIMainManager::OnFrame() {
 }
 
 void UIMainManager::CheckDamageChallenge() {
-  // The damage challenge's result window joins the hub with the challenge itself.
+  PlayerManager* profile = PlayerManager::instance.Get();
+  PlayerBossChallengerManager* challenge = profile ? profile->playerBossChallengeManager.Get() : nullptr;
+  UIDamageChallengeRewardManager* window = damageChallengeRewardManager.Get();
+  if (!challenge || !challenge->hasRecordedChallengeData || !window) return;
+  // Granted and cleared in one save batch: a stop in between neither pays twice nor loses the result.
+  engine::SaveStore::Batch batch(GetEngine().save());
+  window->SetWindow(challenge->GetRecordedDamageString(), challenge->rewardsToGive);
+  challenge->SetRewardClaimed();
 }
 
 void UIMainManager::StartBtnClicked() {

@@ -11,6 +11,8 @@
 class UIBattleGoalManager;
 class UILockOverlay;
 class UICardsManager;
+class UIDamageChallengeManager;
+class UIDamageChallengeRewardManager;
 class UIDungeonManager;
 class UIMainUpgradeManager;
 class UIMidRunPopup;
@@ -22,7 +24,7 @@ class UIUltraUpgradeManager;
 // it again), shows one first-run panel or the quest panel, opens the sections the progress has
 // reached, shows the core counter from stage 40 of the second tier, asks once per install for a
 // store review after the second finished run, opens the resume-run popup for an interrupted run,
-// and starts runs.
+// hands out a finished damage challenge's result (polled once a second) and starts runs.
 class UIMainManager : public engine::Component {
  public:
   static engine::Ref<UIMainManager> instance;  // the hub of the loaded home scene
@@ -43,6 +45,8 @@ class UIMainManager : public engine::Component {
   engine::Ref<UICardsManager> cardsManager;
   engine::Ref<UIMainUpgradeManager> upgradeManager;
   engine::Ref<UIStageScreenManager> stageManager;  // offered to others; the hub does not use it
+  engine::Ref<UIDamageChallengeManager> damageChallengeManager;
+  engine::Ref<UIDamageChallengeRewardManager> damageChallengeRewardManager;
   engine::Ref<UIBattleGoalManager> battleGoalManager;
   engine::Ref<UIMidRunPopup> midRunPopup;
   engine::Ref<UIUltraUpgradeManager> ultraUpgradeManager;

@@ -84,6 +84,7 @@ void DamageChallengeBossEnemy::TakeDamage(float damage) {
     dmgCoinCounter = 0.0f;
   }
   currentHealth -= static_cast<double>(damage);
+  damageTaken += static_cast<double>(damage);
   if (auto* slider = healthSlider.Get()) slider->SetValue(static_cast<float>(currentHealth));
   ShowHealth();
   if (currentHealth <= 0.0) FireEvent(onDamageChallengeBossKilled);

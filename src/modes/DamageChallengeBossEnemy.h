@@ -25,6 +25,7 @@ class DamageChallengeBossEnemy : public Enemy {
   double currentHealth = 0.0;
   float dmgCoinCounter = 0.0f;
   float scalingCounter = 0.0f;
+  double damageTaken = 0.0;  // every hit's damage summed, for the damage challenge's score
   engine::Ref<engine::ui::Text> bossNameText;
   engine::Ref<engine::ui::Slider> healthSlider;
   engine::Ref<engine::ui::Text> healthText;

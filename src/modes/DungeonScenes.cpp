@@ -94,16 +94,6 @@ void PlaceEndPopups(GameObject& canvas, const std::shared_ptr<SODungeonDatabase>
   out.defeat = &defeat;
 }
 
-// A run wallet without stages: the foe's payouts go to the run's coins.
-void PlaceSideModeWallet(engine::Scene& scene) {
-  engine::Engine& e = scene.GetEngine();
-  auto& wallet = scene.CreateObject("CharacterInventory").AddComponent<CharacterInventory>();
-  wallet.onPlayerCoinChanged = GameEvent::Get(e, "onPlayerCoinChanged");
-  wallet.onPlayerRubiesChanged = GameEvent::Get(e, "onPlayerRubiesChanged");
-  auto& wiring = scene.CreateObject("WalletWiring");
-  Wire(wiring, "onGameplayCoinGain", &wallet, &CharacterInventory::ChangeCoins);
-}
-
 GameObject& PlaceBar(GameObject& canvas, const char* name, const char* title, engine::Ref<Text>& nameText,
                      engine::Ref<Slider>& slider, engine::Ref<Text>& value) {
   GameObject& bar = Panel(canvas, name, Anchored(anchor::Top, 1000, 170, 0, -20), Color::White(), "panel_dark");
@@ -115,15 +105,18 @@ GameObject& PlaceBar(GameObject& canvas, const char* name, const char* title, en
 
 }  // namespace
 
-DungeonSceneObjects BuildBossFightScene(engine::Scene& scene, const GameplaySceneDef& def) {
-  GameplaySceneDef battleDef = def;
-  battleDef.stageLoop = false;
-  DungeonSceneObjects out;
-  out.battle = BuildGameplayScene(scene, battleDef);
-  PlaceSideModeWallet(scene);
+// A run wallet without stages: the foe's payouts go to the run's coins.
+void PlaceSideModeWallet(engine::Scene& scene) {
   engine::Engine& e = scene.GetEngine();
-  const std::shared_ptr<SODungeonDatabase> dungeon = DungeonOfScene(e, kBossFightScene);
+  auto& wallet = scene.CreateObject("CharacterInventory").AddComponent<CharacterInventory>();
+  wallet.onPlayerCoinChanged = GameEvent::Get(e, "onPlayerCoinChanged");
+  wallet.onPlayerRubiesChanged = GameEvent::Get(e, "onPlayerRubiesChanged");
+  auto& wiring = scene.CreateObject("WalletWiring");
+  Wire(wiring, "onGameplayCoinGain", &wallet, &CharacterInventory::ChangeCoins);
+}
 
+DamageChallengeBossEnemy& PlaceBoss(engine::Scene& scene) {
+  engine::Engine& e = scene.GetEngine();
   GameObject& root = scene.CreateObject("Boss");
   root.SetPosition(kBossStart);
   engine::RigidbodyDef bodyDef;
@@ -151,10 +144,23 @@ DungeonSceneObjects BuildBossFightScene(engine::Scene& scene, const GameplayScen
   engine::FloatingTextDef payout;
   payout.color = {1.0f, 0.9f, 0.3f, 1.0f};
   boss.deathFeedback = &scene.CreateObject("DeathText", &root).AddComponent<engine::FloatingTextPlayer>(payout);
-  boss.bossChallengeDatabase = e.assets().Find<SOBossChallengeDatabase>(SOBossChallengeDatabase::kAssetId);
   boss.onGameplayCoinGain = GameEvent::Get(e, "onGameplayCoinGain");
   boss.onEnemyKilled = GameEvent::Get(e, "onEnemyKilled");
   boss.onDamageChallengeBossKilled = GameEvent::Get(e, "onDamageChallengeBossKilled");
+  return boss;
+}
+
+DungeonSceneObjects BuildBossFightScene(engine::Scene& scene, const GameplaySceneDef& def) {
+  GameplaySceneDef battleDef = def;
+  battleDef.stageLoop = false;
+  DungeonSceneObjects out;
+  out.battle = BuildGameplayScene(scene, battleDef);
+  PlaceSideModeWallet(scene);
+  engine::Engine& e = scene.GetEngine();
+  const std::shared_ptr<SODungeonDatabase> dungeon = DungeonOfScene(e, kBossFightScene);
+
+  DamageChallengeBossEnemy& boss = PlaceBoss(scene);
+  boss.bossChallengeDatabase = e.assets().Find<SOBossChallengeDatabase>(SOBossChallengeDatabase::kAssetId);
   out.boss = &boss;
 
   GameObject& canvas = MakeCanvas(scene, "DungeonCanvas", {.sortOrder = kDungeonCanvasOrder});

@@ -32,6 +32,13 @@ DungeonSceneObjects BuildBossFightScene(engine::Scene& scene, const GameplayScen
 DungeonSceneObjects BuildFactoryWarScene(engine::Scene& scene, const GameplaySceneDef& def = {});
 void RegisterDungeonScenes(engine::Engine& engine, GameplaySceneDef def = {});
 
+// Pieces of the boss scenes, shared with the damage challenge's scene:
+// a run wallet without stages ("CharacterInventory"), which the foe's coin payouts fill;
+void PlaceSideModeWallet(engine::Scene& scene);
+// the boss "Boss" at the top of the field with its body, look and payout text. The caller sets its
+// level table and its bar.
+DamageChallengeBossEnemy& PlaceBoss(engine::Scene& scene);
+
 // The dungeon screen of the home scene, under the home canvas and hidden: "DungeonScreen" with
 // "Title", "BackBtn", the tiles "Tiles/Tile0", "Tiles/Tile1", ... ("Icon", "Title", "Keys", "EnterBtn", "Locked/Req") and
 // the level popup "InfoPopup/Content/Panel" ("LevelName", "Image", "Desc", "Level", "Reward",

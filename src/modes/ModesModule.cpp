@@ -2,6 +2,8 @@
 
 #include "core/GameEvent.h"
 #include "engine/data/DataLoaders.h"
+#include "modes/DamageChallengeData.h"
+#include "modes/DamageChallengeScene.h"
 #include "modes/DungeonData.h"
 #include "modes/DungeonScenes.h"
 
@@ -12,5 +14,12 @@ void RegisterModesModule(engine::Engine& engine) {
                                        .load = [](engine::AssetRegistry& assets, const std::string& dir) {
                                          LoadDungeonData(assets, engine::DataFile::Load(dir, kDungeonDataFile));
                                        }});
+  // The challenge's live score: boxed double, the damage dealt so far.
+  GameEvent::Declare(engine, {"onDamageDealtChanged"});
+  engine::DataLoaders::Of(engine).Add({.kind = "damage-challenge",
+                                       .load = [](engine::AssetRegistry& assets, const std::string& dir) {
+                                         LoadDamageChallengeData(assets, engine::DataFile::Load(dir, kDamageChallengeDataFile));
+                                       }});
   RegisterDungeonScenes(engine);
+  RegisterDamageChallengeScene(engine);
 }

@@ -7,6 +7,7 @@
 #include "core/SharedFrameScene.h"
 #include "home/PlayerBattleGoalManager.h"
 #include "home/PlayerQuestsManager.h"
+#include "modes/PlayerBossChallengerManager.h"
 #include "modes/PlayerDungeonManager.h"
 #include "profile/FinishedRunRecord.h"
 #include "profile/LoadScene.h"
@@ -63,6 +64,8 @@ engine::GameObject& BuildProfileRoot(engine::Scene& scene) {
   player.playerCardsManager = &cards;
   // The dungeon keys, refilled here once a launch when a day has passed.
   player.playerDungeonManager = &root.AddComponent<PlayerDungeonManager>();
+  // The damage challenge's periods and tickets; it tests the period's end in every scene.
+  player.playerBossChallengeManager = &root.AddComponent<PlayerBossChallengerManager>();
   // The daily quests' one listener: it has no event of its own, the quests move it as they change.
   auto& questListener = root.AddComponent<GameEventListener>();
   auto& quests = root.AddComponent<PlayerQuestsManager>(PlayerQuestsManager::Def{

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/save/SaveStore.h"
 #include "game/GameData.h"
+#include "home/HomeFixture.h"
 
 namespace {
 
@@ -52,6 +53,23 @@ TEST(AutoplayDungeonsTest, AKeyInAnOpenDungeonIsSpentOnAFightPlayedToItsEnd) {
   const std::string spent = PlayRuns(1, {40, 0, 0, 0, 0}, 0, 0);
   EXPECT_EQ(spent.find("dungeon run"), std::string::npos) << spent;
   EXPECT_NE(spent.find("keys 0 0\n"), std::string::npos) << spent;
+}
+
+// A locked tile's enter button still takes clicks under its lock: the visit must not pick it, and
+// leaves the dungeon screen closed for the visits after it.
+TEST(AutoplayDungeonsTest, WithTheOnlyOpenDungeonOutOfKeysALockedTileIsNotChosen) {
+  HomeFixture home(Rows({{"total-runs", {"int", "4"}},
+                         {"highest-stage-reached", {"list<int>", "[5]"}},
+                         {"has-claimed-free-rubies", {"bool", "true"}},
+                         {"has-claimed-free-gems", {"bool", "true"}},
+                         {"dungeon-keys-0", {"int", "0"}},
+                         {"daily-dungeon-key-check", {"datetime", "\"2026-05-02T17:00:00\""}}}));
+  home.OpenHome();
+  AutoplayDungeons dungeons(home.start.engine);
+  const AutoplayDungeons::Visit visit = dungeons.VisitDungeons();
+  EXPECT_FALSE(visit.entered);
+  EXPECT_EQ(dungeons.TakeError(), "");
+  EXPECT_FALSE(home.ui.IsShown("HomeCanvas/DungeonScreen"));
 }
 
 }  // namespace

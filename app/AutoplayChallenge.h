@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/UIDriver.h"
+
+// Autoplay's damage challenge visit between runs, through the screens as a player would: with a
+// ticket left it opens the challenge window from the home screen's button, presses start, lets the
+// attempt play until the tower falls, presses the end panel's Home button and waits for the home
+// screen. Only the game's state chooses, so a seed still plays the same runs.
+class AutoplayChallenge {
+ public:
+  explicit AutoplayChallenge(engine::Engine& engine) : engine_(engine), ui_(engine) {}
+
+  struct Visit {
+    bool entered = false;
+    int ticketsLeft = 0;  // after the attempt's ticket
+    double damage = 0;    // dealt in the attempt
+    double best = 0;      // the period's best after it
+  };
+  // From the home screen and back to it.
+  Visit VisitChallenge();
+  // The first failed press since the last call, for the log ("" when none).
+  std::string TakeError();
+
+  static constexpr int kMaxAttemptFrames = 60 * 60 * 15;  // fifteen minutes of game time
+
+ private:
+  bool Press(const std::string& path);
+
+  engine::Engine& engine_;
+  engine::ui::UIDriver ui_;
+  std::string error_;
+};
