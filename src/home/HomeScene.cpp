@@ -19,6 +19,8 @@
 #include "home/UIStageScreenManager.h"
 #include "home/UITutorialSequenceManager.h"
 #include "modes/DamageChallengeHomeScreens.h"
+#include "modes/UIDamageChallengeManager.h"
+#include "modes/UIDamageChallengeRewardManager.h"
 #include "modes/DungeonScenes.h"
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
@@ -247,7 +249,9 @@ UIMainManager& BuildHomeScene(engine::Scene& scene) {
   }
 
   hub.dungeonManager = &PlaceDungeonScreen(canvas, homeScreen);
-  PlaceDamageChallengeScreens(canvas, homeScreen, hub);
+  const DamageChallengeScreens challenge = PlaceDamageChallengeScreens(canvas, homeScreen);
+  hub.damageChallengeManager = &challenge.window;
+  hub.damageChallengeRewardManager = &challenge.result;
   PlaceRewardsHomeEntries(canvas, homeScreen);
 
   hub.workshopTutorial = &PlaceTutorial(canvas, "WorkshopTutorial", "YOUR FIRST RUN!",

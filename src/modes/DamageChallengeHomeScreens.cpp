@@ -4,7 +4,6 @@
 
 #include "core/SharedFrameScene.h"
 #include "engine/ui/UIBuild.h"
-#include "home/UIMainManager.h"
 #include "modes/DamageChallengeData.h"
 #include "modes/UIDamageChallengeManager.h"
 #include "modes/UIDamageChallengeRewardManager.h"
@@ -108,11 +107,11 @@ UIDamageChallengeRewardManager& PlaceResultWindow(GameObject& canvas) {
 
 }  // namespace
 
-void PlaceDamageChallengeScreens(GameObject& homeCanvas, GameObject& homeScreen, UIMainManager& hub) {
+DamageChallengeScreens PlaceDamageChallengeScreens(GameObject& homeCanvas, GameObject& homeScreen) {
   UIDamageChallengeManager& window = PlaceChallengeWindow(homeCanvas);
-  hub.damageChallengeManager = &window;
-  hub.damageChallengeRewardManager = &PlaceResultWindow(homeCanvas);
+  UIDamageChallengeRewardManager& result = PlaceResultWindow(homeCanvas);
   MakeButton(homeScreen, "ChallengeBtn", "CHALLENGE", Anchored(anchor::BottomLeft, 220, 130, 22, 65),
              Call<UIWindow>(window, &UIWindow::OpenWindow),
              {.sprite = "button_yellow", .label = {.size = 34, .color = kDarkLabel, .bold = true}});
+  return {window, result};
 }

@@ -1,9 +1,15 @@
 #pragma once
 #include "engine/core/GameObject.h"
 
-class UIMainManager;
+class UIDamageChallengeManager;
+class UIDamageChallengeRewardManager;
 
-// The damage challenge's home screens, set on the hub's properties:
+struct DamageChallengeScreens {
+  UIDamageChallengeManager& window;
+  UIDamageChallengeRewardManager& result;
+};
+
+// The damage challenge's home screens, for the hub's properties:
 //   "HomeCanvas/ChallengeWindow"   the challenge window, hidden: "Content/Panel" with "LeagueImage",
 //                                  "League", "Best", "Tickets", "ResetTime", the rows
 //                                  "Milestones/Content/Milestone0", ... ("DamageReq"),
@@ -11,4 +17,4 @@ class UIMainManager;
 //   "HomeCanvas/ChallengeResult"   the result window, hidden: "Content/Panel" with "Damage", the
 //                                  tiles "Rewards/Reward0", ... and "CloseBtn"
 // and the home screen's "ChallengeBtn", which opens the challenge window.
-void PlaceDamageChallengeScreens(engine::GameObject& homeCanvas, engine::GameObject& homeScreen, UIMainManager& hub);
+DamageChallengeScreens PlaceDamageChallengeScreens(engine::GameObject& homeCanvas, engine::GameObject& homeScreen);

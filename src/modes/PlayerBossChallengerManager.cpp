@@ -7,7 +7,6 @@
 #include "engine/platform/Input.h"
 #include "engine/save/SaveStore.h"
 #include "engine/text/Format.h"
-#include "home/UIMainManager.h"
 #include "modes/UIDamageChallengeManager.h"
 #include "rewards/RewardData.h"
 
@@ -73,9 +72,8 @@ void PlayerBossChallengerManager::StartChallenge() {
     store.Save(kCurrentHighestDamageKey, currentHighestDamage);
     store.Save(kChallengeResetDateKey, challengeResetDate);
   }
-  if (UIMainManager* hub = UIMainManager::instance.Get())
-    if (UIDamageChallengeManager* window = hub->damageChallengeManager.Get())
-      window->SetChallengeScreen(static_cast<int>(currentLeague), GetCurrentChallengeData(), currentHighestDamage, entryTickets);
+  if (UIDamageChallengeManager* window = UIDamageChallengeManager::instance.Get())
+    window->SetChallengeScreen(static_cast<int>(currentLeague), GetCurrentChallengeData(), currentHighestDamage, entryTickets);
 }
 
 engine::DateTime PlayerBossChallengerManager::GetNextWeekday(engine::DateTime start, DayOfWeek day) {

@@ -25,6 +25,10 @@ void UIMilestoneInfoContainer::SetMilestone(const BossChallengeData& milestone) 
   SetRewardContainer(milestone);
 }
 
+engine::Ref<UIDamageChallengeManager> UIDamageChallengeManager::instance;
+
+void UIDamageChallengeManager::OnCreate() { instance = this; }
+
 void UIDamageChallengeManager::InitializeChallengeScreen() {
   const PlayerBossChallengerManager* challenge = Challenge();
   if (!challenge) return;

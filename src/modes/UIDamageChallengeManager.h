@@ -31,6 +31,9 @@ class UIMilestoneInfoContainer : public engine::Component {
 class UIDamageChallengeManager : public UIWindow {
  public:
   static constexpr const char* kChallengeScene = "DamageChallengeScene";
+  // The window of the loaded home scene, read by the profile when a new period starts; absent once
+  // the home scene is gone.
+  static engine::Ref<UIDamageChallengeManager> instance;
 
   ObjectTemplate milestoneContainerPrefab;  // a UIMilestoneInfoContainer on its root
   std::vector<engine::Ref<UIMilestoneInfoContainer>> uIMilestoneInfoContainers;
@@ -51,5 +54,6 @@ class UIDamageChallengeManager : public UIWindow {
   void StartBtnClicked();
 
  protected:
+  void OnCreate() override;
   void OnFrame() override;
 };
