@@ -11,6 +11,7 @@
 #include "core/SharedFrameScene.h"
 #include "core/UiClick.h"
 #include "core/UiPalette.h"
+#include "core/UiRefs.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIBuild.h"
@@ -28,6 +29,7 @@ using engine::Color;
 using engine::GameObject;
 using namespace ui_palette;
 using ui_click::Call;
+using ui_refs::SetShown;
 
 constexpr int kDungeonCanvasOrder = 50;
 constexpr engine::Vec2 kBossStart{0.0f, 7.0f};
@@ -254,10 +256,6 @@ UIDungeonInfoPopup& PlaceInfoPopup(GameObject& parent) {
                                       {.sprite = "button_green", .label = {.size = 56, .color = kDarkLabel, .bold = true}});
   BindPopupFrame(popup, {content, panel});
   return popup;
-}
-
-void SetShown(const engine::Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.Get()) o->SetActive(shown);
 }
 
 }  // namespace
