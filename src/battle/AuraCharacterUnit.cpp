@@ -5,7 +5,7 @@
 #include "battle/BattleLayers.h"
 #include "battle/BattleLinks.h"
 #include "battle/CharacterMinionManager.h"
-#include "battle/GameplayScene.h"
+#include "battle/MinionArmyScene.h"
 #include "battle/UnitBody.h"
 #include "battle/UnitHP.h"
 #include "engine/core/Engine.h"
@@ -95,12 +95,7 @@ void HealerMinion::CheckAuraAction() {
 template <class T>
 engine::GameObject& MakeAuraMinion(engine::Scene& scene, engine::GameObject* parent, float radius,
                                    const char* auraSprite) {
-  auto& unit = MakeUnitBody<T>(scene, {.name = "AuraMinion",
-                                       .parent = parent,
-                                       .radius = gameplay_field::kMinionRadius,
-                                       .layer = BattleLayers::Minion,
-                                       .sprite = "minion",
-                                       .sortingOrder = 12});
+  auto& unit = MakeUnitBody<T>(scene, MinionBody("AuraMinion", parent, 12));
   engine::GameObject& root = unit.gameObject();
   unit.unitHP.Get()->SetUnitSpriteList({"minion", "minion_damaged", "minion_critical"});
 

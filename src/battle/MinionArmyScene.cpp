@@ -25,12 +25,17 @@ engine::ParticleEffect& LoopingEffect(engine::Scene& scene, engine::GameObject& 
 
 }  // namespace
 
+UnitBodyDef MinionBody(const char* name, engine::GameObject* parent, int sortingOrder) {
+  return {.name = name,
+          .parent = parent,
+          .radius = gameplay_field::kMinionRadius,
+          .layer = BattleLayers::Minion,
+          .sprite = "minion",
+          .sortingOrder = sortingOrder};
+}
+
 engine::GameObject& MakeMinion(engine::Scene& scene) {
-  auto& unit = MakeUnitBody<CharacterUnit>(scene, {.name = "CharacterUnit",
-                                                   .radius = gameplay_field::kMinionRadius,
-                                                   .layer = BattleLayers::Minion,
-                                                   .sprite = "minion",
-                                                   .sortingOrder = 11});
+  auto& unit = MakeUnitBody<CharacterUnit>(scene, MinionBody("CharacterUnit", nullptr, 11));
   engine::GameObject& root = unit.gameObject();
   // The equipped skin brings the damaged looks.
   unit.unitHP.Get()->SetUnitSpriteList({"minion", "minion", "minion"});
