@@ -5,9 +5,9 @@
 #include "battle/BattleLayers.h"
 #include "battle/BattleLinks.h"
 #include "battle/CharacterMinionManager.h"
-#include "battle/GameplayScene.h"
+#include "battle/MinionArmyScene.h"
+#include "battle/UnitBody.h"
 #include "battle/UnitHP.h"
-#include "battle/UnitStats.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 
@@ -95,42 +95,16 @@ void HealerMinion::CheckAuraAction() {
 template <class T>
 engine::GameObject& MakeAuraMinion(engine::Scene& scene, engine::GameObject* parent, float radius,
                                    const char* auraSprite) {
-  auto& root = scene.CreateObject("AuraMinion", parent);
-  engine::RigidbodyDef body;
-  body.type = engine::BodyType::Dynamic;
-  body.mass = 1.0f;
-  body.fixedRotation = true;
-  auto& rb = root.AddComponent<engine::Rigidbody>(body);
-  engine::ColliderDef shape;
-  shape.shape = engine::ColliderShape::Circle;
-  shape.radius = gameplay_field::kMinionRadius;
-  shape.layer = BattleLayers::Minion;
-  shape.friction = 0.0f;
-  auto& collider = root.AddComponent<engine::Collider>(shape);
-  auto& renderer = root.AddComponent<engine::SpriteRenderer>("minion", engine::Color::White(), 12);
-  auto& hp = root.AddComponent<UnitHP>();
-  hp._unitSpriteRenderer = &renderer;
-  hp.SetUnitSpriteList({"minion", "minion_damaged", "minion_critical"});
-  auto& stats = root.AddComponent<UnitStats>();
+  auto& unit = MakeUnitBody<T>(scene, MinionBody("AuraMinion", parent, 12));
+  engine::GameObject& root = unit.gameObject();
+  unit.unitHP.Get()->SetUnitSpriteList({"minion", "minion_damaged", "minion_critical"});
 
   // The ring: a sprite 2 units across at scale 1, so the scale is the radius.
   auto& circle = scene.CreateObject("AuraCircle", &root);
   circle.SetLocalPosition({});
   circle.SetLocalScale(radius);
   circle.AddComponent<engine::SpriteRenderer>(auraSprite, engine::Color::White(), 8);
-  engine::ColliderDef range;
-  range.shape = engine::ColliderShape::Circle;
-  range.radius = 1.0f;
-  range.layer = BattleLayers::MinionDetectTrigger;
-  range.isTrigger = true;
-  circle.AddComponent<engine::Collider>(range);
-
-  auto& unit = root.AddComponent<T>();
-  unit._theRB = &rb;
-  unit._theColl = &collider;
-  unit._theRenderer = &renderer;
-  unit.unitHP = &hp;
-  unit.unitStats = &stats;
+  circle.AddComponent<engine::Collider>(battle_shapes::Circle(1.0f, BattleLayers::MinionDetectTrigger, true));
   unit.auraCircle = &circle;
   return root;
 }

@@ -92,7 +92,7 @@ bool CharacterUnit::IsTierUnlocked(const char* tierName) const {
 
 // ---------------------------------------------------------------- set-up
 
-void CharacterUnit::SetUnit(CharacterStats* characterStats) {
+void CharacterUnit::BeginUse(CharacterStats* characterStats) {
   // A reused minion starts without the aura bonuses and the contacts of its last life.
   damageMultipliers.clear();
   onDamageEnemy.Clear();
@@ -100,18 +100,17 @@ void CharacterUnit::SetUnit(CharacterStats* characterStats) {
   if (engine::Collider* collider = _theColl.Get()) collider->SetEnabled(true);
   statsManager = characterStats;
   xTargetPos = engine::Random::Global().Range(-1.0f, 1.0f);
+}
+
+void CharacterUnit::SetUnit(CharacterStats* characterStats) {
+  BeginUse(characterStats);
   if (UnitHP* hp = unitHP.Get()) hp->SetStats(Stat(characterStats, &CharacterStats::finalUnitHP));
   if (UnitStats* stats = unitStats.Get()) stats->SetStats(Stat(characterStats, &CharacterStats::finalUnitDmg), 1.0f);
   canSplit = IsTierUnlocked("Split Minions");
 }
 
 void CharacterUnit::SetUnit(float dmg, float hp, CharacterStats* characterStats) {
-  damageMultipliers.clear();
-  onDamageEnemy.Clear();
-  isDead = false;
-  if (engine::Collider* collider = _theColl.Get()) collider->SetEnabled(true);
-  statsManager = characterStats;
-  xTargetPos = engine::Random::Global().Range(-1.0f, 1.0f);
+  BeginUse(characterStats);
   if (UnitHP* unitHp = unitHP.Get()) unitHp->SetStats(hp);
   if (UnitStats* stats = unitStats.Get()) {
     stats->SetStats(dmg, 1.0f);

@@ -120,4 +120,6 @@ class CharacterUnit : public engine::Component {
 
  private:
   engine::Sequence ChainLightningHops(float damage);
+  // What every use of the unit starts from, before its numbers are set.
+  void BeginUse(CharacterStats* characterStats);
 };

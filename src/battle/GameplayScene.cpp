@@ -2,8 +2,8 @@
 
 #include "battle/BattleLayers.h"
 #include "battle/ChainLightningTrail.h"
-#include "battle/CharacterInventory.h"
 #include "battle/CharacterDefense.h"
+#include "battle/CharacterInventory.h"
 #include "battle/CharacterMinionManager.h"
 #include "battle/CharacterStats.h"
 #include "battle/Enemy.h"
@@ -14,10 +14,9 @@
 #include "battle/ParticleToPool.h"
 #include "battle/RunLoopScene.h"
 #include "battle/SideAssetsScene.h"
+#include "battle/UnitBody.h"
 #include "battle/UnitDeathExplosion.h"
-#include "battle/UnitHP.h"
 #include "battle/UnitOrbShot.h"
-#include "battle/UnitStats.h"
 #include "battle/WallController.h"
 #include "core/EventWiring.h"
 #include "core/GameEvent.h"
@@ -33,32 +32,8 @@ namespace {
 
 using namespace gameplay_field;
 
-engine::ColliderDef Circle(float radius, int layer, bool trigger = false) {
-  engine::ColliderDef def;
-  def.shape = engine::ColliderShape::Circle;
-  def.radius = radius;
-  def.layer = layer;
-  def.isTrigger = trigger;
-  def.friction = 0.0f;
-  return def;
-}
-
-engine::ColliderDef Box(engine::Vec2 size, int layer) {
-  engine::ColliderDef def;
-  def.shape = engine::ColliderShape::Box;
-  def.size = size;
-  def.layer = layer;
-  def.friction = 0.0f;
-  return def;
-}
-
-engine::RigidbodyDef UnitBody(float mass) {
-  engine::RigidbodyDef def;
-  def.type = engine::BodyType::Dynamic;
-  def.mass = mass;
-  def.fixedRotation = true;
-  return def;
-}
+using battle_shapes::Box;
+using battle_shapes::Circle;
 
 engine::ParticleEffectDef Burst(float duration, engine::Color color, int count) {
   engine::ParticleEffectDef def;
@@ -85,19 +60,13 @@ engine::ParticleEffect& Effect(engine::Scene& scene, engine::GameObject& parent,
 // ---- templates ----
 
 engine::GameObject& MakeEnemy(engine::Scene& scene) {
-  auto& root = scene.CreateObject("Enemy");
-  auto& body = root.AddComponent<engine::Rigidbody>(UnitBody(1.0f));
-  auto& collider = root.AddComponent<engine::Collider>(Circle(kEnemyRadius, BattleLayers::Enemy));
-  auto& renderer = root.AddComponent<engine::SpriteRenderer>("enemy_normal", engine::Color{1, 0, 0, 1}, 10);
-  auto& hp = root.AddComponent<UnitHP>();
-  hp._unitSpriteRenderer = &renderer;
-  auto& stats = root.AddComponent<UnitStats>();
-  auto& enemy = root.AddComponent<Enemy>();
-  enemy.unitHP = &hp;
-  enemy.unitStats = &stats;
-  enemy._theRB = &body;
-  enemy._theColl = &collider;
-  enemy._theRenderer = &renderer;
+  auto& enemy = MakeUnitBody<Enemy>(scene, {.name = "Enemy",
+                                            .radius = kEnemyRadius,
+                                            .layer = BattleLayers::Enemy,
+                                            .sprite = "enemy_normal",
+                                            .color = engine::Color{1, 0, 0, 1},
+                                            .sortingOrder = 10});
+  engine::GameObject& root = enemy.gameObject();
   enemy._burningParticleSystem = &Effect(scene, root, "Burning", Looping({1.0f, 0.45f, 0.1f, 1.0f}));
   enemy._goldenedParticle = &Effect(scene, root, "Golden", Looping({1.0f, 0.85f, 0.2f, 1.0f}));
   auto& glow = scene.CreateObject("GoldenGlow", &root).AddComponent<engine::SpriteRenderer>("glow");

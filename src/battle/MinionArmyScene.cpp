@@ -1,15 +1,12 @@
 #include "battle/MinionArmyScene.h"
 
+#include "battle/BattleLayers.h"
 #include "battle/CharacterMinionManager.h"
 #include "battle/CharacterStats.h"
 #include "battle/CharacterUnit.h"
 #include "battle/GameplayScene.h"
-#include "battle/UnitHP.h"
-#include "battle/UnitStats.h"
+#include "battle/UnitBody.h"
 #include "core/GameEvent.h"
-#include "engine/physics/Collider.h"
-#include "battle/BattleLayers.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -28,30 +25,20 @@ engine::ParticleEffect& LoopingEffect(engine::Scene& scene, engine::GameObject& 
 
 }  // namespace
 
+UnitBodyDef MinionBody(const char* name, engine::GameObject* parent, int sortingOrder) {
+  return {.name = name,
+          .parent = parent,
+          .radius = gameplay_field::kMinionRadius,
+          .layer = BattleLayers::Minion,
+          .sprite = "minion",
+          .sortingOrder = sortingOrder};
+}
+
 engine::GameObject& MakeMinion(engine::Scene& scene) {
-  auto& root = scene.CreateObject("CharacterUnit");
-  engine::RigidbodyDef body;
-  body.type = engine::BodyType::Dynamic;
-  body.mass = 1.0f;
-  body.fixedRotation = true;
-  auto& rb = root.AddComponent<engine::Rigidbody>(body);
-  engine::ColliderDef shape;
-  shape.shape = engine::ColliderShape::Circle;
-  shape.radius = gameplay_field::kMinionRadius;
-  shape.layer = BattleLayers::Minion;
-  shape.friction = 0.0f;
-  auto& collider = root.AddComponent<engine::Collider>(shape);
-  auto& renderer = root.AddComponent<engine::SpriteRenderer>("minion", engine::Color::White(), 11);
-  auto& hp = root.AddComponent<UnitHP>();
-  hp._unitSpriteRenderer = &renderer;
-  hp.SetUnitSpriteList({"minion", "minion", "minion"});  // the equipped skin brings the damaged looks
-  auto& stats = root.AddComponent<UnitStats>();
-  auto& unit = root.AddComponent<CharacterUnit>();
-  unit._theRB = &rb;
-  unit._theColl = &collider;
-  unit._theRenderer = &renderer;
-  unit.unitHP = &hp;
-  unit.unitStats = &stats;
+  auto& unit = MakeUnitBody<CharacterUnit>(scene, MinionBody("CharacterUnit", nullptr, 11));
+  engine::GameObject& root = unit.gameObject();
+  // The equipped skin brings the damaged looks.
+  unit.unitHP.Get()->SetUnitSpriteList({"minion", "minion", "minion"});
   auto& chain = LoopingEffect(scene, root, "ChainLightning", {0.6f, 0.8f, 1.0f, 1.0f});
   chain.gameObject().SetActive(false);
   unit._chainLightningParticles = &chain;

@@ -2,8 +2,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
+struct UnitBodyDef;
+
 class CharacterMinionManager;
 class CharacterStats;
+
+// The body every minion kind shares: the minion's contact circle and its plain look.
+UnitBodyDef MinionBody(const char* name, engine::GameObject* parent, int sortingOrder);
 
 // The minion template of the battle scene: body, contact circle on the minion layer, sprite, hit
 // points, combat numbers and the looks of the special minions.

@@ -7,7 +7,10 @@
 #include "cards/UICardPopups.h"
 #include "cards/UICardsManager.h"
 #include "core/EventWiring.h"
+#include "core/PopupFrame.h"
 #include "core/SharedFrameScene.h"
+#include "core/UiClick.h"
+#include "core/UiPalette.h"
 #include "engine/ui/UIBuild.h"
 #include "profile/PlayerManager.h"
 #include "profile/PlayerTrackedStats.h"
@@ -17,20 +20,10 @@ namespace {
 using namespace engine::ui;
 using engine::Color;
 using engine::GameObject;
+using namespace ui_palette;
+using ui_click::Call;
 
-constexpr Color kMuted{0.72f, 0.77f, 0.92f, 1.0f};
-constexpr Color kDarkLabel{0.08f, 0.09f, 0.16f, 1.0f};
-constexpr Color kTileShade{0.16f, 0.19f, 0.32f, 1.0f};
 constexpr float kTileW = 310, kTileH = 440;
-
-template <class T>
-std::function<void()> Call(T& target, void (T::*method)()) {
-  const engine::Ref<T> self = &target;
-  return [self, method] {
-    PlayUISound("Click");
-    if (auto* t = self.Get()) (t->*method)();
-  };
-}
 
 void MakeStars(GameObject& parent, std::array<engine::Ref<UIStarRank>, 6>& stars, const RectDef& rect, float size) {
   GameObject& row = Node(parent, "Stars", rect);
@@ -46,7 +39,7 @@ void MakeStars(GameObject& parent, std::array<engine::Ref<UIStarRank>, 6>& stars
 
 GameObject& MakeTile(engine::Scene& scene) {
   GameObject& root = Node(scene, "Tile", Sized(kTileW, kTileH));
-  Panel(root, "Back", Fill(), kTileShade, "panel_dark");
+  Panel(root, "Back", Fill(), kRowShade, "panel_dark");
   auto& tile = root.AddComponent<UICardContainer>();
   engine::Engine& e = scene.GetEngine();
   tile.onCardEquip = GameEvent::Get(e, "onCardEquip");
@@ -85,8 +78,7 @@ UICardInfoPopup& PlaceInfoPopup(GameObject& parent) {
   engine::Engine& e = parent.GetEngine();
   popup.onCardEquip = GameEvent::Get(e, "onCardEquip");
   popup.onCardUnequip = GameEvent::Get(e, "onCardUnequip");
-  Panel(root, "Shade", Fill(), {0, 0, 0, 0.6f}, "white");
-  GameObject& panel = Panel(root, "Panel", Centered(900, 1300), Color::White(), "panel");
+  GameObject& panel = PlacePopupFrame(root, {.panel = Centered(900, 1300), .content = nullptr}).panel;
   popup.cardTitle = &Label(panel, "Title", "", TopStrip(90, 30), {.size = 56, .bold = true});
   popup.cardImage = &MakeImage(panel, "Image", Anchored(anchor::Top, 220, 220, 0, -130), "card");
   MakeStars(panel, popup.starRanks, Anchored(anchor::Top, 300, 44, 0, -360), 42);
@@ -113,10 +105,8 @@ UICardInfoPopup& PlaceInfoPopup(GameObject& parent) {
 UICardRewardPopup& PlaceRewardPopup(GameObject& parent, UICardsManager& manager) {
   GameObject& root = Node(parent, "CardReward", Fill());
   auto& popup = root.AddComponent<UICardRewardPopup>();
-  GameObject& content = Node(root, "Content", Fill());
+  auto [content, panel] = PlacePopupFrame(root, {.panel = Centered(820, 960)});
   popup.popupObject = &content;
-  Panel(content, "Shade", Fill(), {0, 0, 0, 0.6f}, "white");
-  GameObject& panel = Panel(content, "Panel", Centered(820, 960), Color::White(), "panel");
   Label(panel, "Heading", "NEW CARD", TopStrip(80, 30), {.size = 48, .color = kMuted, .bold = true});
   popup.cardIcon = &MakeImage(panel, "Icon", Anchored(anchor::Top, 280, 280, 0, -120), "card");
   popup.cardName = &Label(panel, "Name", "", Anchored(anchor::Top, 760, 70, 0, -410), {.size = 54, .bold = true});
@@ -147,9 +137,7 @@ UICardRewardPopup& PlaceRewardPopup(GameObject& parent, UICardsManager& manager)
 }
 
 GameObject& PlaceGiftPopup(GameObject& parent, UICardsManager& manager) {
-  GameObject& root = Node(parent, "FreeGems", Fill());
-  Panel(root, "Shade", Fill(), {0, 0, 0, 0.6f}, "white");
-  GameObject& panel = Panel(root, "Panel", Centered(860, 700), Color::White(), "panel");
+  auto [root, panel] = PlacePopupFrame(parent, {.panel = Centered(860, 700), .content = "FreeGems"});
   Label(panel, "Title", "CARDS", TopStrip(100, 50), {.size = 50, .bold = true});
   Label(panel, "Text", "Gems buy cards that make every run stronger. Here are some to start with!",
         FillInsets(60, 60, 170, 330), {.size = 40, .color = kMuted});

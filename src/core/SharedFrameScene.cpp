@@ -6,6 +6,7 @@
 #include "core/SoundsManager.h"
 #include "core/UIMessagePopup.h"
 #include "core/UIRewardPopupManager.h"
+#include "core/UiPalette.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UIBuild.h"
@@ -56,7 +57,7 @@ engine::GameObject& BuildPersistentUICanvas(engine::Scene& scene) {
   GameObject& rewardContent = Node(rewardRoot, "Content", Fill());
   Panel(rewardContent, "Shade", Fill(), {0, 0, 0, 0.55f}, "white");
   GameObject& card = Panel(rewardContent, "Card", Centered(640, 620), {1, 1, 1, 1}, "panel");
-  Label(card, "Heading", "REWARD", TopStrip(110, 30), {.size = 60, .color = {1.0f, 0.85f, 0.3f, 1}, .bold = true});
+  Label(card, "Heading", "REWARD", TopStrip(110, 30), {.size = 60, .color = ui_palette::kGold, .bold = true});
   // Room for a two-line title above the button ("SKIN UNLOCKED<br>" and the skin's name).
   reward.rewardImage = &MakeImage(card, "RewardImage", Centered(200, 200, 0, 60), "gem");
   reward.rewardText = &Label(card, "RewardText", "", Centered(560, 112, 0, -104), {.size = 46});

@@ -3,9 +3,12 @@
 #include <string>
 
 #include "core/EventWiring.h"
+#include "core/PopupFrame.h"
 #include "core/SharedFrameScene.h"
 #include "core/UITabBtn.h"
 #include "core/UITabManager.h"
+#include "core/UiClick.h"
+#include "core/UiPalette.h"
 #include "engine/save/SaveStore.h"
 #include "engine/ui/UIBuild.h"
 #include "home/HomeSections.h"
@@ -33,20 +36,11 @@ namespace {
 using namespace engine::ui;
 using engine::Color;
 using engine::GameObject;
+using namespace ui_palette;
+using ui_click::Call;
 
-constexpr Color kDarkLabel{0.08f, 0.09f, 0.16f, 1.0f};
-constexpr Color kMuted{0.72f, 0.77f, 0.92f, 1.0f};
-constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
 constexpr float kTopRowBottom = 190;  // the currency row's strip, from the top
 constexpr float kTabBarHeight = 210;
-
-template <class T, class M>
-std::function<void()> Call(T& target, M method) {
-  return [ref = engine::Ref<T>(&target), method] {
-    PlayUISound("Click");
-    if (T* t = ref.Get()) (t->*method)();
-  };
-}
 
 Text& Amount(GameObject& row, const char* name, const char* icon, const RectDef& rect) {
   GameObject& group = Node(row, name, rect);
@@ -71,9 +65,8 @@ void PlaceTopRow(GameObject& canvas, UIMainManager& hub) {
 
 GameObject& PlaceTutorial(GameObject& canvas, const char* name, const char* title,
                           std::initializer_list<const char*> steps) {
-  GameObject& root = Node(canvas, name, Fill());
-  Panel(root, "Shade", Fill(), {0, 0, 0, 0.55f}, "white");
-  GameObject& panel = Panel(root, "Panel", Anchored(anchor::Bottom, 900, 560, 0, 260), Color::White(), "panel");
+  auto [root, panel] =
+      PlacePopupFrame(canvas, {.panel = Anchored(anchor::Bottom, 900, 560, 0, 260), .shade = 0.55f, .content = name});
   Label(panel, "Title", title, TopStrip(90, 40), {.size = 50, .color = kGold, .bold = true});
   auto& sequence = root.AddComponent<UITutorialSequenceManager>();
   int i = 0;
@@ -97,11 +90,7 @@ void PlaceTab(GameObject& bar, UITabManager& tabs, const std::string& name, cons
   MakeImage(button.gameObject(), "Icon", Anchored(anchor::Top, 96, 96, 0, -18), icon);
   Label(button.gameObject(), "Name", label, BottomStrip(56, 14), {.size = 30, .bold = true});
   auto& tab = button.gameObject().AddComponent<UITabBtn>();
-  const engine::Ref<UITabBtn> ref = &tab;
-  button.onClick.AddFn(&button, [ref] {
-    PlayUISound("Click");
-    if (UITabBtn* t = ref.Get()) t->OnClick();
-  });
+  button.onClick.AddFn(&button, Call(tab, &UITabBtn::OnClick));
   tab.tabManager = &tabs;
   tab._theBtn = &button;
   tab.connectedScreen = &screen;
@@ -188,9 +177,7 @@ UIStageScreenManager& PlaceStagePanel(GameObject& parent, const RectDef& rect) {
 }
 
 UIMidRunPopup& PlaceMidRunPopup(GameObject& parent) {
-  GameObject& root = Node(parent, "MidRunPopup", Fill());
-  Panel(root, "Shade", Fill(), {0, 0, 0, 0.7f}, "white");
-  GameObject& panel = Panel(root, "Panel", Centered(900, 940), Color::White(), "panel");
+  auto [root, panel] = PlacePopupFrame(parent, {.panel = Centered(900, 940), .shade = 0.7f, .content = "MidRunPopup"});
   auto& popup = root.AddComponent<UIMidRunPopup>();
   Label(panel, "Title", "RUN IN PROGRESS", TopStrip(100, 50), {.size = 58, .color = kGold, .bold = true});
   Label(panel, "Text", "Your last run was interrupted.", TopStrip(120, 160),
@@ -223,7 +210,7 @@ UIMainManager& BuildHomeScene(engine::Scene& scene) {
   engine::Engine& engine = scene.GetEngine();
   GameObject& canvas = MakeCanvas(scene, "HomeCanvas");
   auto& hub = canvas.AddComponent<UIMainManager>();
-  Panel(canvas, "Background", Fill(), {0.09f, 0.12f, 0.2f, 1.0f}, "white");
+  Panel(canvas, "Background", Fill(), kScreenBack, "white");
   PlaceTopRow(canvas, hub);
 
   GameObject& sections = Node(canvas, "Sections", FillInsets(0, 0, kTopRowBottom, kTabBarHeight));

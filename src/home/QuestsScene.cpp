@@ -3,7 +3,10 @@
 #include <functional>
 
 #include "core/EventWiring.h"
+#include "core/PopupFrame.h"
 #include "core/SharedFrameScene.h"
+#include "core/UiClick.h"
+#include "core/UiPalette.h"
 #include "engine/ui/UIBuild.h"
 #include "home/SOBattleGoal.h"
 #include "home/UIBattleGoalManager.h"
@@ -14,19 +17,10 @@ namespace {
 using namespace engine::ui;
 using engine::Color;
 using engine::GameObject;
+using namespace ui_palette;
+using ui_click::Call;
 
-constexpr Color kDarkLabel{0.08f, 0.09f, 0.16f, 1.0f};
-constexpr Color kMuted{0.72f, 0.77f, 0.92f, 1.0f};
-constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
 constexpr float kRowHeight = 170;
-
-template <class T, class M>
-std::function<void()> Call(T& target, M method) {
-  return [ref = engine::Ref<T>(&target), method] {
-    PlayUISound("Click");
-    if (T* t = ref.Get()) (t->*method)();
-  };
-}
 
 UIBattleGoalRewardContainer& MakeCell(GameObject& row, const char* name, const char* heading, const RectDef& rect) {
   Button& button = MakeButton(row, name, "", rect, {}, {.sprite = "panel_dark"});
@@ -112,9 +106,7 @@ UIBattleGoalManager& PlaceBattleGoalWindow(GameObject& canvas) {
     window.battleGoalsByTier = tiers->battleGoalsByTier;
   window.battleGoalPagePrefab = MakeGoalPage;
 
-  GameObject& content = Node(root, "Content", Fill());
-  Panel(content, "Shade", Fill(), {0, 0, 0, 0.7f}, "white");
-  GameObject& panel = Panel(content, "Panel", Centered(1000, 1500), Color::White(), "panel");
+  auto [content, panel] = PlacePopupFrame(root, {.panel = Centered(1000, 1500), .shade = 0.7f});
   Label(panel, "Title", "BATTLE GOALS", TopStrip(90, 30), {.size = 56, .color = kGold, .bold = true});
   const ButtonDef arrow{.sprite = "button_blue", .label = {.size = 64, .color = kDarkLabel, .bold = true}};
   MakeButton(panel, "PrevBtn", "<", Anchored(anchor::TopLeft, 130, 110, 40, -130), Call(window, &UIBattleGoalManager::DecreasePageIndex), arrow);
@@ -126,6 +118,7 @@ UIBattleGoalManager& PlaceBattleGoalWindow(GameObject& canvas) {
   window.battleGoalPageTransform = &pages;
   MakeButton(panel, "CloseBtn", "CLOSE", Anchored(anchor::Bottom, 380, 120, 0, 40), Call(window, &UIBattleGoalManager::CloseWindow),
              {.sprite = "button_red", .label = {.size = 50, .color = kDarkLabel, .bold = true}});
+  // The whole window grows in, shade and all.
   window.contentContainer = &content;
   window.BindAnimator(AddWindowAnimator(root));
   content.SetActive(false);

@@ -4,8 +4,11 @@
 #include <string>
 
 #include "core/EventWiring.h"
+#include "core/PopupFrame.h"
 #include "core/SharedFrameScene.h"
 #include "core/UIWindow.h"
+#include "core/UiClick.h"
+#include "core/UiPalette.h"
 #include "engine/ui/UIBuild.h"
 #include "home/UICheatMenuManager.h"
 #include "home/UIMainSettingsManager.h"
@@ -15,18 +18,8 @@ namespace {
 using namespace engine::ui;
 using engine::Color;
 using engine::GameObject;
-
-constexpr Color kDarkLabel{0.08f, 0.09f, 0.16f, 1.0f};
-constexpr Color kMuted{0.72f, 0.77f, 0.92f, 1.0f};
-constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
-
-template <class T, class M>
-std::function<void()> Call(T& target, M method) {
-  return [ref = engine::Ref<T>(&target), method] {
-    PlayUISound("Click");
-    if (T* t = ref.Get()) (t->*method)();
-  };
-}
+using namespace ui_palette;
+using ui_click::Call;
 
 // A switch row: its name on the left, the switch box "<name>Toggle" on the right.
 Toggle& SwitchRow(GameObject& box, const std::string& name, const char* title, float y, float size) {
@@ -38,9 +31,7 @@ Toggle& SwitchRow(GameObject& box, const std::string& name, const char* title, f
 UICheatMenuManager& PlaceCheatMenu(GameObject& parent) {
   GameObject& root = Node(parent, "CheatMenu", Fill());
   auto& menu = root.AddComponent<UICheatMenuManager>();
-  GameObject& content = Node(root, "Panel", Fill());
-  Panel(content, "Shade", Fill(), {0, 0, 0, 0.6f}, "white");
-  GameObject& box = Panel(content, "Box", Centered(940, 1300), Color::White(), "panel");
+  auto [content, box] = PlacePopupFrame(root, {.panel = Centered(940, 1300), .content = "Panel", .panelName = "Box"});
   Label(box, "Title", "DEBUG", TopStrip(100, 40), {.size = 64, .color = kGold, .bold = true});
   MakeButton(box, "CloseBtn", "", Anchored(anchor::TopRight, 100, 100, -30, -30), Call(menu, &UIWindow::CloseWindow),
              {.sprite = "close"});
@@ -80,9 +71,8 @@ UIMainSettingsManager& PlaceSettings(GameObject& homeCanvas) {
   settings.onBGMMute = GameEvent::Get(engine, kBGMMuteEvent);
   settings.onSFXMute = GameEvent::Get(engine, kSFXMuteEvent);
 
-  GameObject& content = Node(root, "Panel", Fill());
-  Panel(content, "Shade", Fill(), {0, 0, 0, 0.7f}, "white");
-  GameObject& box = Panel(content, "Box", Centered(900, 1000), Color::White(), "panel");
+  auto [content, box] =
+      PlacePopupFrame(root, {.panel = Centered(900, 1000), .shade = 0.7f, .content = "Panel", .panelName = "Box"});
   // A plain-looking title that counts taps: the way into the debug window.
   Button& title = MakeButton(box, "Title", "SETTINGS", TopStrip(110, 40), Call(settings, &UIMainSettingsManager::SettingsTitleClicked),
                              {.sprite = "white", .color = {1, 1, 1, 0}, .label = {.size = 70, .color = kGold, .bold = true}});

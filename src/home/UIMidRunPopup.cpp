@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/UiRefs.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Numeric.h"
 #include "engine/save/SaveStore.h"
@@ -11,13 +12,7 @@
 #include "profile/PlayerTrackedStats.h"
 #include "profile/ProfileKeys.h"
 
-namespace {
-
-void SetText(const engine::Ref<engine::ui::Text>& label, std::string text) {
-  if (auto* t = label.Get()) t->text = std::move(text);
-}
-
-}  // namespace
+using ui_refs::SetText;
 
 void UIMidRunPopup::SetPopup() {
   engine::SaveStore& store = GetEngine().save();

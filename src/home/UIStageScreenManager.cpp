@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/UiRefs.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Clock.h"
 #include "engine/save/SaveStore.h"
@@ -11,16 +12,14 @@
 
 namespace {
 
+using ui_refs::SetText;
+
 PlayerTrackedStats* Tracked() {
   PlayerManager* profile = PlayerManager::instance.Get();
   return profile ? profile->playerTrackedStats.Get() : nullptr;
 }
 
 std::string TwoDecimals(float value) { return engine::FormatPattern(value, "0.00"); }
-
-void SetText(const engine::Ref<engine::ui::Text>& label, std::string text) {
-  if (auto* t = label.Get()) t->text = std::move(text);
-}
 
 }  // namespace
 

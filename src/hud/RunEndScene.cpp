@@ -2,23 +2,26 @@
 
 #include "battle/CharacterInventory.h"
 #include "battle/GameplayManager.h"
-#include "cards/GameplayCardsManager.h"
 #include "battle/SideAssetsScene.h"
+#include "cards/GameplayCardsManager.h"
 #include "core/EventWiring.h"
 #include "core/SharedFrameScene.h"
+#include "core/UiClick.h"
+#include "core/UiPalette.h"
 #include "engine/ui/UIBuild.h"
 #include "hud/RunOffersScene.h"
 #include "hud/RunScreenScene.h"
 #include "hud/Tutorial1Godmode.h"
+#include "hud/UIGameOverScreen.h"
 #include "hud/UIRunScreen.h"
 #include "hud/UpgradePanelScene.h"
-#include "hud/UIGameOverScreen.h"
 #include "services/RewardedAdContainer.h"
 
 namespace {
 
-constexpr engine::Color kDarkLabel{0.08f, 0.09f, 0.16f, 1.0f};
-constexpr engine::Color kMutedLabel{0.72f, 0.77f, 0.92f, 1.0f};
+using namespace ui_palette;
+using ui_click::Call;
+
 constexpr int kGameOverSortOrder = 50;
 
 }  // namespace
@@ -34,18 +37,17 @@ UIGameOverScreen& PlaceGameOverScreen(engine::Scene& scene) {
   AddWindowAnimator(panel, {.defaultState = "open", .closeEndEvent = ""});
 
   Label(panel, "Title", "GAME OVER", TopStrip(150, 50), {.size = 104, .color = {1.0f, 0.35f, 0.3f, 1}, .bold = true});
-  screen.difficultyTierText = &Label(panel, "TierText", "Tier 1", TopStrip(80, 200),
-                                     {.size = 54, .color = {1.0f, 0.85f, 0.3f, 1}, .bold = true});
+  screen.difficultyTierText =
+      &Label(panel, "TierText", "Tier 1", TopStrip(80, 200), {.size = 54, .color = kGold, .bold = true});
 
-  Label(panel, "StageCaption", "Stage reached", TopStrip(60, 310), {.size = 40, .color = kMutedLabel});
+  Label(panel, "StageCaption", "Stage reached", TopStrip(60, 310), {.size = 40, .color = kMuted});
   screen.stageReachedText = &Label(panel, "StageText", "Stage 1", TopStrip(90, 370), {.size = 72, .bold = true});
-  Label(panel, "HighestCaption", "Best on this tier", TopStrip(60, 490), {.size = 40, .color = kMutedLabel});
+  Label(panel, "HighestCaption", "Best on this tier", TopStrip(60, 490), {.size = 40, .color = kMuted});
   screen.highestStageText = &Label(panel, "HighestText", "Stage 1", TopStrip(80, 550), {.size = 60});
-  Label(panel, "RubiesCaption", "Rubies earned", TopStrip(60, 660), {.size = 40, .color = kMutedLabel});
+  Label(panel, "RubiesCaption", "Rubies earned", TopStrip(60, 660), {.size = 40, .color = kMuted});
   screen.rubiesGainedText = &Label(panel, "RubiesText", "<sprite=2> 0", TopStrip(100, 720),
                                    {.size = 76, .color = {1.0f, 0.55f, 0.6f, 1}, .bold = true});
 
-  const engine::Ref<UIGameOverScreen> self = &screen;
   Button& bonus = MakeButton(panel, "BonusBtn", "<sprite=2> +50% bonus", Centered(640, 130, 0, -250), {},
                              {.sprite = "button_yellow", .label = {.size = 50, .color = kDarkLabel, .bold = true}});
   // The bonus is a reward offer: the offer pays the screen's bonus.
@@ -55,16 +57,10 @@ UIGameOverScreen& PlaceGameOverScreen(engine::Scene& scene) {
   bonus.onClick.Add(&offer, &RewardedAdContainer::OnWatchAdBtnClicked);
   screen.rubyBonusOffer = &bonus.gameObject();
   MakeButton(panel, "RetryBtn", "Retry", Anchored(anchor::Bottom, 380, 140, -210, 70),
-             [self] {
-               PlayUISound("Click");
-               if (auto* s = self.Get()) s->RetryBtnClicked();
-             },
+             Call(screen, &UIGameOverScreen::RetryBtnClicked),
              {.sprite = "button_green", .label = {.size = 56, .color = kDarkLabel, .bold = true}});
   MakeButton(panel, "HomeBtn", "Home", Anchored(anchor::Bottom, 380, 140, 210, 70),
-             [self] {
-               PlayUISound("Click");
-               if (auto* s = self.Get()) s->HomeBtnClicked();
-             },
+             Call(screen, &UIGameOverScreen::HomeBtnClicked),
              {.sprite = "button_blue", .label = {.size = 56, .color = kDarkLabel, .bold = true}});
 
   // The listener sits on the canvas, which stays active while the screen waits hidden.

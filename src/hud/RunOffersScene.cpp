@@ -2,6 +2,8 @@
 
 #include "core/EventWiring.h"
 #include "core/SharedFrameScene.h"
+#include "core/UiClick.h"
+#include "core/UiPalette.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UIBuild.h"
 #include "hud/UIGameplayManager.h"
@@ -14,9 +16,9 @@ namespace {
 using namespace engine::ui;
 using engine::Color;
 using engine::GameObject;
+using namespace ui_palette;
+using ui_click::Call;
 
-constexpr Color kBarShade{0.05f, 0.06f, 0.12f, 0.78f};
-constexpr Color kDarkLabel{0.08f, 0.09f, 0.16f, 1.0f};
 constexpr const char* kGameSpeedResearchID = "RES-MAIN-GAME-SPEED";
 
 RewardedAdContainer& Offer(GameObject& parent, const char* name, const char* text, float y) {
@@ -41,26 +43,16 @@ RunOfferObjects PlaceRunOffers(engine::Scene& scene, const RunScreenObjects& run
   auto& speed = control.AddComponent<UITimescaleChanger>();
   if (auto database = engine.assets().Find<SOResearchDatabase>(SOResearchDatabase::kAssetId))
     speed.gameSpeedResearch = database->GetResearchByID(kGameSpeedResearchID);
-  const engine::Ref<UITimescaleChanger> self = &speed;
   MakeButton(control, "SlowerBtn", "-", Anchored(anchor::Left, 90, 90, 10, 0),
-             [self] {
-               PlayUISound("Click");
-               if (auto* s = self.Get()) s->DecreaseTimescale();
-             },
+             Call(speed, &UITimescaleChanger::DecreaseTimescale),
              {.sprite = "button_blue", .label = {.size = 56, .color = kDarkLabel, .bold = true}});
   speed.timescaleText = &Label(control, "SpeedText", "1x", Anchored(anchor::Left, 110, 90, 100, 0),
                                {.size = 44, .bold = true});
   MakeButton(control, "FasterBtn", "+", Anchored(anchor::Left, 90, 90, 210, 0),
-             [self] {
-               PlayUISound("Click");
-               if (auto* s = self.Get()) s->IncreaseTimescale();
-             },
+             Call(speed, &UITimescaleChanger::IncreaseTimescale),
              {.sprite = "button_blue", .label = {.size = 56, .color = kDarkLabel, .bold = true}});
   MakeButton(control, "PauseBtn", "II", Anchored(anchor::Right, 90, 90, -10, 0),
-             [self] {
-               PlayUISound("Click");
-               if (auto* s = self.Get()) s->TogglePause();
-             },
+             Call(speed, &UITimescaleChanger::TogglePause),
              {.sprite = "button_yellow", .label = {.size = 44, .color = kDarkLabel, .bold = true}});
 
   // The offers, under the speed control; each pays through its reward list at once.

@@ -6,6 +6,8 @@
 #include "core/EventWiring.h"
 #include "core/SharedFrameScene.h"
 #include "core/UITabBtn.h"
+#include "core/UiClick.h"
+#include "core/UiPalette.h"
 #include "engine/ui/UIBuild.h"
 #include "hud/UIRunScreen.h"
 
@@ -14,8 +16,9 @@ namespace {
 using namespace engine::ui;
 using engine::Color;
 using engine::GameObject;
+using namespace ui_palette;
+using ui_click::Call;
 
-constexpr Color kBarShade{0.05f, 0.06f, 0.12f, 0.78f};
 constexpr int kRunScreenSortOrder = 10;
 
 Text& Counter(GameObject& parent, const char* name, const char* icon, const RectDef& rect, Color color) {
@@ -90,15 +93,11 @@ RunScreenObjects PlaceRunScreen(engine::Scene& scene, GameObject& stageTextHost)
       {{"OffenseTab", "offense"}, {"DefenseTab", "defense"}, {"UtilityTab", "utility"}}};
   float x = -340;
   for (const auto& [name, icon] : tabNames) {
-    GameObject& screen = Panel(panels, std::string(name) + "Screen", Fill(20), {0.1f, 0.12f, 0.22f, 0.92f}, "panel_dark");
+    GameObject& screen = Panel(panels, std::string(name) + "Screen", Fill(20), kCardShade, "panel_dark");
     screen.SetActive(false);
     Button& button = MakeButton(tabBar, name, "", Centered(300, 120, x, 0), {}, {.sprite = "tab"});
     auto& tab = button.gameObject().AddComponent<UITabBtn>();
-    const engine::Ref<UITabBtn> tabRef = &tab;
-    button.onClick.AddFn(&button, [tabRef] {
-      PlayUISound("Click");
-      if (auto* t = tabRef.Get()) t->OnClick();
-    });
+    button.onClick.AddFn(&button, Call(tab, &UITabBtn::OnClick));
     MakeImage(button.gameObject(), "Icon", Centered(80, 80), icon);
     tab.tabManager = &tabs;
     tab._theBtn = &button;
@@ -107,7 +106,6 @@ RunScreenObjects PlaceRunScreen(engine::Scene& scene, GameObject& stageTextHost)
     x += 340;
   }
   out.tabs = &tabs;
-
 
   // The responses, each on the view's own object unless its turn in an event matters.
   Wire(top, "onPlayerCoinChanged", &topRow, &UITopRowManager::ChangeCoinText);

@@ -5,6 +5,7 @@
 #include "battle/CharacterInventory.h"
 #include "battle/GameplayManager.h"
 #include "core/SharedFrameScene.h"
+#include "core/UiRefs.h"
 #include "engine/core/Engine.h"
 #include "engine/event/Box.h"
 #include "engine/math/Numeric.h"
@@ -13,13 +14,7 @@
 #include "profile/PlayerManager.h"
 #include "profile/PlayerTrackedStats.h"
 
-namespace {
-
-void SetText(const engine::Ref<engine::ui::Text>& label, std::string text) {
-  if (auto* t = label.Get()) t->text = std::move(text);
-}
-
-}  // namespace
+using ui_refs::SetText;
 
 FinishedRunResult UIGameOverScreen::CurrentResult() const {
   if (std::optional<FinishedRunResult> saved = LoadFinishedRun(GetEngine().save())) return *saved;

@@ -7,6 +7,7 @@
 #include "core/SharedFrameScene.h"
 #include "core/UITabBtn.h"
 #include "core/UITabManager.h"
+#include "core/UiPalette.h"
 #include "engine/ui/UIBuild.h"
 #include "hud/UIRunScreen.h"
 #include "hud/UIUpgradeManager.h"
@@ -17,8 +18,8 @@ namespace {
 using namespace engine::ui;
 using engine::Color;
 using engine::GameObject;
+using namespace ui_palette;
 
-constexpr Color kMuted{0.72f, 0.77f, 0.92f, 1.0f};
 constexpr float kRowHeight = 130;
 
 GameObject& MakeRow(engine::Scene& scene) {

@@ -1,8 +1,8 @@
 #include "modes/DamageChallengeHomeScreens.h"
 
-#include <functional>
-
-#include "core/SharedFrameScene.h"
+#include "core/PopupFrame.h"
+#include "core/UiClick.h"
+#include "core/UiPalette.h"
 #include "engine/ui/UIBuild.h"
 #include "modes/DamageChallengeData.h"
 #include "modes/UIDamageChallengeManager.h"
@@ -14,18 +14,8 @@ namespace {
 using namespace engine::ui;
 using engine::Color;
 using engine::GameObject;
-
-constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
-constexpr Color kMuted{0.72f, 0.77f, 0.92f, 1.0f};
-constexpr Color kDarkLabel{0.08f, 0.09f, 0.16f, 1.0f};
-
-template <class T>
-std::function<void()> Call(T& target, void (T::*method)()) {
-  return [ref = engine::Ref<T>(&target), method] {
-    PlayUISound("Click");
-    if (T* t = ref.Get()) (t->*method)();
-  };
-}
+using namespace ui_palette;
+using ui_click::Call;
 
 GameObject& MakeMilestoneRow(engine::Scene& scene) {
   GameObject& root = Node(scene, "Milestone", Sized(820, 110));
@@ -42,15 +32,12 @@ GameObject& MakeMilestoneRow(engine::Scene& scene) {
 
 // Content with a shade and a panel, a title and a close button; returns the panel.
 GameObject& PlaceWindowFrame(UIWindow& window, const char* title, float height) {
-  GameObject& content = Node(window.gameObject(), "Content", Fill());
-  Panel(content, "Shade", Fill(), {0, 0, 0, 0.7f}, "white");
-  GameObject& panel = Panel(content, "Panel", Centered(940, height), Color::White(), "panel");
+  const PopupFrame frame = PlacePopupFrame(window.gameObject(), {.panel = Centered(940, height), .shade = 0.7f});
+  GameObject& panel = frame.panel;
   Label(panel, "Title", title, TopStrip(110, 40), {.size = 58, .color = kGold, .bold = true});
-  MakeButton(panel, "CloseBtn", "X", Anchored(anchor::TopRight, 90, 90, -24, -24), Call<UIWindow>(window, &UIWindow::CloseWindow),
+  MakeButton(panel, "CloseBtn", "X", Anchored(anchor::TopRight, 90, 90, -24, -24), Call(window, &UIWindow::CloseWindow),
              {.sprite = "button_red", .label = {.size = 48, .color = kDarkLabel, .bold = true}});
-  window.contentContainer = &content;
-  window.BindAnimator(AddWindowAnimator(panel));
-  content.SetActive(false);
+  BindPopupFrame(window, frame);
   return panel;
 }
 
@@ -111,7 +98,7 @@ DamageChallengeScreens PlaceDamageChallengeScreens(GameObject& homeCanvas, GameO
   UIDamageChallengeManager& window = PlaceChallengeWindow(homeCanvas);
   UIDamageChallengeRewardManager& result = PlaceResultWindow(homeCanvas);
   MakeButton(homeScreen, "ChallengeBtn", "CHALLENGE", Anchored(anchor::BottomLeft, 220, 130, 22, 65),
-             Call<UIWindow>(window, &UIWindow::OpenWindow),
+             Call(window, &UIWindow::OpenWindow),
              {.sprite = "button_yellow", .label = {.size = 34, .color = kDarkLabel, .bold = true}});
   return {window, result};
 }

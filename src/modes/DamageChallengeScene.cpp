@@ -1,10 +1,10 @@
 #include "modes/DamageChallengeScene.h"
 
-#include <functional>
-
 #include "core/EventWiring.h"
 #include "core/GameEvent.h"
-#include "core/SharedFrameScene.h"
+#include "core/PopupFrame.h"
+#include "core/UiClick.h"
+#include "core/UiPalette.h"
 #include "engine/ui/UIBuild.h"
 #include "modes/DamageChallengeBossEnemy.h"
 #include "modes/DamageChallengeData.h"
@@ -16,10 +16,7 @@ namespace {
 using namespace engine::ui;
 using engine::Color;
 using engine::GameObject;
-
-constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
-constexpr Color kMuted{0.72f, 0.77f, 0.92f, 1.0f};
-constexpr Color kDarkLabel{0.08f, 0.09f, 0.16f, 1.0f};
+using namespace ui_palette;
 constexpr int kChallengeCanvasOrder = 50;
 
 UIDamageDealtText& PlaceDamageText(GameObject& parent, const char* name, const RectDef& rect, float size) {
@@ -32,20 +29,17 @@ UIDamageDealtText& PlaceDamageText(GameObject& parent, const char* name, const R
 UIDamageChallengeGameOverManager& PlaceGameOver(GameObject& canvas, engine::Ref<UIDamageDealtText>& panelDamage) {
   GameObject& root = Node(canvas, "GameOver", Fill());
   auto& gameOver = root.AddComponent<UIDamageChallengeGameOverManager>();
-  GameObject& content = Node(root, "Panel", Fill());
-  Panel(content, "Shade", Fill(), {0, 0, 0, 0.7f}, "white");
-  GameObject& panel = Panel(content, "Box", Centered(900, 900), Color::White(), "panel");
+  const PopupFrame frame =
+      PlacePopupFrame(root, {.panel = Centered(900, 900), .shade = 0.7f, .content = "Panel", .panelName = "Box"});
+  GameObject& content = frame.content;
+  GameObject& panel = frame.panel;
   Label(panel, "Title", "CHALLENGE OVER", TopStrip(120, 50), {.size = 80, .color = kGold, .bold = true});
   Label(panel, "DamageTitle", "DAMAGE DEALT", TopStrip(60, 200), {.size = 40, .color = kMuted});
   panelDamage = &PlaceDamageText(panel, "Damage", TopStrip(110, 260), 84);
   Label(panel, "PreviousBestTitle", "PREVIOUS BEST", TopStrip(60, 410), {.size = 40, .color = kMuted});
   gameOver.previousHighestDamageText = &Label(panel, "PreviousBest", "0", TopStrip(90, 470), {.size = 64, .bold = true});
-  const engine::Ref<UIDamageChallengeGameOverManager> ref = &gameOver;
   MakeButton(panel, "HomeBtn", "Home", Anchored(anchor::Bottom, 420, 140, 0, 60),
-             [ref] {
-               PlayUISound("Click");
-               if (UIDamageChallengeGameOverManager* g = ref.Get()) g->HomeBtnClicked();
-             },
+             ui_click::Call(gameOver, &UIDamageChallengeGameOverManager::HomeBtnClicked),
              {.sprite = "button_blue", .label = {.size = 56, .color = kDarkLabel, .bold = true}});
   gameOver.panel = &content;
   content.SetActive(false);
@@ -55,11 +49,8 @@ UIDamageChallengeGameOverManager& PlaceGameOver(GameObject& canvas, engine::Ref<
 }  // namespace
 
 DamageChallengeSceneObjects BuildDamageChallengeScene(engine::Scene& scene, const GameplaySceneDef& def) {
-  GameplaySceneDef battleDef = def;
-  battleDef.stageLoop = false;
   DamageChallengeSceneObjects out;
-  out.battle = BuildGameplayScene(scene, battleDef);
-  PlaceSideModeWallet(scene);
+  out.battle = PlaceSideModeBattle(scene, def);
   engine::Engine& e = scene.GetEngine();
 
   DamageChallengeBossEnemy& boss = PlaceBoss(scene);

@@ -4,13 +4,15 @@
 
 #include "battle/BattleLayers.h"
 #include "battle/CharacterInventory.h"
-#include "battle/UnitHP.h"
-#include "battle/UnitStats.h"
+#include "battle/UnitBody.h"
 #include "core/EventWiring.h"
 #include "core/GameEvent.h"
+#include "core/PopupFrame.h"
 #include "core/SharedFrameScene.h"
+#include "core/UiClick.h"
+#include "core/UiPalette.h"
+#include "core/UiRefs.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIBuild.h"
 #include "modes/DamageChallengeBossEnemy.h"
@@ -25,23 +27,15 @@ namespace {
 using namespace engine::ui;
 using engine::Color;
 using engine::GameObject;
+using namespace ui_palette;
+using ui_click::Call;
+using ui_refs::SetShown;
 
-constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
-constexpr Color kMuted{0.72f, 0.77f, 0.92f, 1.0f};
-constexpr Color kDarkLabel{0.08f, 0.09f, 0.16f, 1.0f};
 constexpr int kDungeonCanvasOrder = 50;
 constexpr engine::Vec2 kBossStart{0.0f, 7.0f};
 constexpr engine::Vec2 kFactoryPos{0.0f, 9.5f};
 constexpr engine::Vec2 kFactorySize{5.0f, 1.6f};
 constexpr engine::Vec2 kFactorySpawnPos{0.0f, 8.9f};  // at the barrier's foot: minions walking here touch it
-
-template <class T>
-std::function<void()> Call(T& target, void (T::*method)()) {
-  return [ref = engine::Ref<T>(&target), method] {
-    PlayUISound("Click");
-    if (T* t = ref.Get()) (t->*method)();
-  };
-}
 
 std::shared_ptr<SODungeonDatabase> DungeonOfScene(engine::Engine& engine, const char* sceneName) {
   if (auto list = engine.assets().Find<SODungeonList>(SODungeonList::kAssetId))
@@ -62,16 +56,12 @@ UIPlayerRewardContainer& PlaceReward(GameObject& parent, const RectDef& rect) {
 // Content/Panel with a title, a text and a Home button; returns the panel.
 template <class Popup>
 GameObject& PlaceEndPopup(GameObject& canvas, Popup& popup, const char* title, Color titleColor) {
-  GameObject& content = Node(popup.gameObject(), "Content", Fill());
-  Panel(content, "Shade", Fill(), {0, 0, 0, 0.7f}, "white");
-  GameObject& panel = Panel(content, "Panel", Centered(900, 900), Color::White(), "panel");
+  auto [content, panel] = PlacePopupFrame(popup.gameObject(), {.panel = Centered(900, 900), .shade = 0.7f});
   Label(panel, "Title", title, TopStrip(120, 50), {.size = 90, .color = titleColor, .bold = true});
   popup.bossDefeatedText = &Label(panel, "Text", "", TopStrip(160, 170), {.size = 50, .bold = true});
   MakeButton(panel, "HomeBtn", "Home", Anchored(anchor::Bottom, 420, 140, 0, 60), Call(popup, &Popup::OnHomeButtonClicked),
              {.sprite = "button_blue", .label = {.size = 56, .color = kDarkLabel, .bold = true}});
-  popup.contentContainer = &content;
-  popup.BindAnimator(AddWindowAnimator(panel));
-  content.SetActive(false);
+  BindPopupFrame(popup, {content, panel});
   (void)canvas;
   return panel;
 }
@@ -94,6 +84,16 @@ void PlaceEndPopups(GameObject& canvas, const std::shared_ptr<SODungeonDatabase>
   out.defeat = &defeat;
 }
 
+// A run wallet without stages: the foe's payouts go to the run's coins.
+void PlaceSideModeWallet(engine::Scene& scene) {
+  engine::Engine& e = scene.GetEngine();
+  auto& wallet = scene.CreateObject("CharacterInventory").AddComponent<CharacterInventory>();
+  wallet.onPlayerCoinChanged = GameEvent::Get(e, "onPlayerCoinChanged");
+  wallet.onPlayerRubiesChanged = GameEvent::Get(e, "onPlayerRubiesChanged");
+  auto& wiring = scene.CreateObject("WalletWiring");
+  Wire(wiring, "onGameplayCoinGain", &wallet, &CharacterInventory::ChangeCoins);
+}
+
 GameObject& PlaceBar(GameObject& canvas, const char* name, const char* title, engine::Ref<Text>& nameText,
                      engine::Ref<Slider>& slider, engine::Ref<Text>& value) {
   GameObject& bar = Panel(canvas, name, Anchored(anchor::Top, 1000, 170, 0, -20), Color::White(), "panel_dark");
@@ -105,42 +105,26 @@ GameObject& PlaceBar(GameObject& canvas, const char* name, const char* title, en
 
 }  // namespace
 
-// A run wallet without stages: the foe's payouts go to the run's coins.
-void PlaceSideModeWallet(engine::Scene& scene) {
-  engine::Engine& e = scene.GetEngine();
-  auto& wallet = scene.CreateObject("CharacterInventory").AddComponent<CharacterInventory>();
-  wallet.onPlayerCoinChanged = GameEvent::Get(e, "onPlayerCoinChanged");
-  wallet.onPlayerRubiesChanged = GameEvent::Get(e, "onPlayerRubiesChanged");
-  auto& wiring = scene.CreateObject("WalletWiring");
-  Wire(wiring, "onGameplayCoinGain", &wallet, &CharacterInventory::ChangeCoins);
+GameplaySceneObjects PlaceSideModeBattle(engine::Scene& scene, const GameplaySceneDef& def) {
+  GameplaySceneDef battleDef = def;
+  battleDef.stageLoop = false;
+  GameplaySceneObjects battle = BuildGameplayScene(scene, battleDef);
+  PlaceSideModeWallet(scene);
+  return battle;
 }
 
 DamageChallengeBossEnemy& PlaceBoss(engine::Scene& scene) {
   engine::Engine& e = scene.GetEngine();
-  GameObject& root = scene.CreateObject("Boss");
+  auto& boss = MakeUnitBody<DamageChallengeBossEnemy>(scene, {.name = "Boss",
+                                                              .mass = 20.0f,
+                                                              .radius = 1.1f,
+                                                              .layer = BattleLayers::Enemy,
+                                                              .sprite = "boss",
+                                                              .color = Color{0.85f, 0.3f, 1.0f, 1.0f},
+                                                              .sortingOrder = 10});
+  GameObject& root = boss.gameObject();
   root.SetPosition(kBossStart);
-  engine::RigidbodyDef bodyDef;
-  bodyDef.type = engine::BodyType::Dynamic;
-  bodyDef.mass = 20.0f;
-  bodyDef.fixedRotation = true;
-  auto& body = root.AddComponent<engine::Rigidbody>(bodyDef);
-  engine::ColliderDef shape;
-  shape.shape = engine::ColliderShape::Circle;
-  shape.radius = 1.1f;
-  shape.layer = BattleLayers::Enemy;
-  shape.friction = 0.0f;
-  auto& collider = root.AddComponent<engine::Collider>(shape);
-  auto& renderer = root.AddComponent<engine::SpriteRenderer>("boss", Color{0.85f, 0.3f, 1.0f, 1.0f}, 10);
   root.SetLocalScale(2.4f);
-  auto& hp = root.AddComponent<UnitHP>();
-  hp._unitSpriteRenderer = &renderer;
-  auto& stats = root.AddComponent<UnitStats>();
-  auto& boss = root.AddComponent<DamageChallengeBossEnemy>();
-  boss.unitHP = &hp;
-  boss.unitStats = &stats;
-  boss._theRB = &body;
-  boss._theColl = &collider;
-  boss._theRenderer = &renderer;
   engine::FloatingTextDef payout;
   payout.color = {1.0f, 0.9f, 0.3f, 1.0f};
   boss.deathFeedback = &scene.CreateObject("DeathText", &root).AddComponent<engine::FloatingTextPlayer>(payout);
@@ -151,11 +135,8 @@ DamageChallengeBossEnemy& PlaceBoss(engine::Scene& scene) {
 }
 
 DungeonSceneObjects BuildBossFightScene(engine::Scene& scene, const GameplaySceneDef& def) {
-  GameplaySceneDef battleDef = def;
-  battleDef.stageLoop = false;
   DungeonSceneObjects out;
-  out.battle = BuildGameplayScene(scene, battleDef);
-  PlaceSideModeWallet(scene);
+  out.battle = PlaceSideModeBattle(scene, def);
   engine::Engine& e = scene.GetEngine();
   const std::shared_ptr<SODungeonDatabase> dungeon = DungeonOfScene(e, kBossFightScene);
 
@@ -173,11 +154,8 @@ DungeonSceneObjects BuildBossFightScene(engine::Scene& scene, const GameplayScen
 }
 
 DungeonSceneObjects BuildFactoryWarScene(engine::Scene& scene, const GameplaySceneDef& def) {
-  GameplaySceneDef battleDef = def;
-  battleDef.stageLoop = false;
   DungeonSceneObjects out;
-  out.battle = BuildGameplayScene(scene, battleDef);
-  PlaceSideModeWallet(scene);
+  out.battle = PlaceSideModeBattle(scene, def);
   engine::Engine& e = scene.GetEngine();
   const std::shared_ptr<SODungeonDatabase> dungeon = DungeonOfScene(e, kFactoryWarScene);
   const auto table = e.assets().Find<SOFactoryWarDatabase>(SOFactoryWarDatabase::kAssetId);
@@ -187,12 +165,7 @@ DungeonSceneObjects BuildFactoryWarScene(engine::Scene& scene, const GameplaySce
   // The barrier is an object of its own: it keeps taking hits after the manager's object goes off.
   GameObject& barrierObject = scene.CreateObject("Factory");
   barrierObject.SetPosition(kFactoryPos);
-  engine::ColliderDef box;
-  box.shape = engine::ColliderShape::Box;
-  box.size = kFactorySize;
-  box.layer = BattleLayers::Barrier;
-  box.friction = 0.0f;
-  barrierObject.AddComponent<engine::Collider>(box);
+  barrierObject.AddComponent<engine::Collider>(battle_shapes::Box(kFactorySize, BattleLayers::Barrier));
   // The look is a child, drawn at the size of the contact body.
   GameObject& look = scene.CreateObject("FactoryLook", &barrierObject);
   look.SetLocalPosition({0.0f, 0.4f});
@@ -264,9 +237,7 @@ GameObject& MakeDungeonTile(engine::Scene& scene) {
 UIDungeonInfoPopup& PlaceInfoPopup(GameObject& parent) {
   GameObject& root = Node(parent, "InfoPopup", Fill());
   auto& popup = root.AddComponent<UIDungeonInfoPopup>();
-  GameObject& content = Node(root, "Content", Fill());
-  Panel(content, "Shade", Fill(), {0, 0, 0, 0.7f}, "white");
-  GameObject& panel = Panel(content, "Panel", Centered(940, 1300), Color::White(), "panel");
+  auto [content, panel] = PlacePopupFrame(root, {.panel = Centered(940, 1300), .shade = 0.7f});
   const ButtonDef arrow{.sprite = "button_blue", .label = {.size = 64, .color = kDarkLabel, .bold = true}};
   MakeButton(panel, "CloseBtn", "X", Anchored(anchor::TopRight, 90, 90, -24, -24), Call<UIWindow>(popup, &UIWindow::CloseWindow),
              {.sprite = "button_red", .label = {.size = 48, .color = kDarkLabel, .bold = true}});
@@ -289,20 +260,14 @@ UIDungeonInfoPopup& PlaceInfoPopup(GameObject& parent) {
   popup.enterDungeonBtn = &MakeButton(panel, "EnterBtn", "ENTER", Anchored(anchor::BottomRight, 420, 140, -60, 40),
                                       Call(popup, &UIDungeonInfoPopup::EnterDungeonClicked),
                                       {.sprite = "button_green", .label = {.size = 56, .color = kDarkLabel, .bold = true}});
-  popup.contentContainer = &content;
-  popup.BindAnimator(AddWindowAnimator(panel));
-  content.SetActive(false);
+  BindPopupFrame(popup, {content, panel});
   return popup;
-}
-
-void SetShown(const engine::Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.Get()) o->SetActive(shown);
 }
 
 }  // namespace
 
 UIDungeonManager& PlaceDungeonScreen(GameObject& homeCanvas, GameObject& homeScreen) {
-  GameObject& root = Panel(homeCanvas, "DungeonScreen", Fill(), {0.09f, 0.12f, 0.2f, 1.0f}, "white");
+  GameObject& root = Panel(homeCanvas, "DungeonScreen", Fill(), kScreenBack, "white");
   auto& manager = root.AddComponent<UIDungeonManager>();
   if (auto list = root.GetEngine().assets().Find<SODungeonList>(SODungeonList::kAssetId)) manager.allDungeons = list->allDungeons;
   manager.dungeonContainerPrefab = MakeDungeonTile;

@@ -33,8 +33,9 @@ DungeonSceneObjects BuildFactoryWarScene(engine::Scene& scene, const GameplaySce
 void RegisterDungeonScenes(engine::Engine& engine, GameplaySceneDef def = {});
 
 // Pieces of the boss scenes, shared with the damage challenge's scene:
-// a run wallet without stages ("CharacterInventory"), which the foe's coin payouts fill;
-void PlaceSideModeWallet(engine::Scene& scene);
+// the battle without stages, with a run wallet of its own ("CharacterInventory") that the foe's
+// coin payouts fill;
+GameplaySceneObjects PlaceSideModeBattle(engine::Scene& scene, const GameplaySceneDef& def);
 // the boss "Boss" at the top of the field with its body, look and payout text. The caller sets its
 // level table and its bar.
 DamageChallengeBossEnemy& PlaceBoss(engine::Scene& scene);

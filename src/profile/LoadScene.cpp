@@ -1,6 +1,7 @@
 #include "profile/LoadScene.h"
 
 #include "core/SharedFrameScene.h"
+#include "core/UiPalette.h"
 #include "engine/ui/UIBuild.h"
 #include "profile/LoadManager.h"
 #include "profile/ProfileRoot.h"
@@ -15,8 +16,7 @@ LoadManager& BuildLoadingScreen(engine::Scene& scene) {
   Panel(canvas, "Background", Fill(), {0.07f, 0.09f, 0.16f, 1.0f}, "white");
   Panel(canvas, "Glow", Centered(900, 900, 0, 260), {0.25f, 0.45f, 0.9f, 0.25f}, "glow");
   MakeImage(canvas, "Tower", Centered(360, 360, 0, 260), "tower");
-  Label(canvas, "Title", "STAGEFRONT", TopStrip(180, 260),
-        {.size = 120, .color = {1.0f, 0.85f, 0.3f, 1}, .bold = true});
+  Label(canvas, "Title", "STAGEFRONT", TopStrip(180, 260), {.size = 120, .color = ui_palette::kGold, .bold = true});
   Label(canvas, "Subtitle", "Hold the line.", TopStrip(80, 440), {.size = 46, .color = {0.75f, 0.8f, 0.95f, 1}});
   Label(canvas, "Loading", "Loading", Anchored(anchor::Bottom, 800, 70, 0, 520),
         {.size = 48, .color = {0.85f, 0.88f, 1.0f, 1}});

@@ -5,7 +5,10 @@
 #include <numbers>
 #include <string>
 
+#include "core/PopupFrame.h"
 #include "core/SharedFrameScene.h"
+#include "core/UiClick.h"
+#include "core/UiPalette.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UIBuild.h"
 #include "rewards/UIChanceWheelManager.h"
@@ -18,23 +21,14 @@ namespace {
 using namespace engine::ui;
 using engine::Color;
 using engine::GameObject;
+using namespace ui_palette;
+using ui_click::Call;
 
-constexpr Color kDarkLabel{0.08f, 0.09f, 0.16f, 1.0f};
-constexpr Color kMuted{0.72f, 0.77f, 0.92f, 1.0f};
-constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
 constexpr float kWheelSize = 820;
 constexpr float kSlotRadius = 300;
 constexpr float kTopRowBottom = 190;  // the home currency row stays in view over the market
 constexpr int kItemsPerRow = 3;
 constexpr float kItemWidth = 310, kItemHeight = 500;
-
-template <class T, class M>
-std::function<void()> Call(T& target, M method) {
-  return [ref = engine::Ref<T>(&target), method] {
-    PlayUISound("Click");
-    if (T* t = ref.Get()) (t->*method)();
-  };
-}
 
 void PlaceWheelSlot(GameObject& wheel, UIChanceWheelManager& manager, const ChanceWheelData::Slot& data, int i, int n) {
   // Slot i sits under the pointer while the wheel's turn is within its sector, 360/n x [i, i+1).
@@ -101,9 +95,7 @@ UIChanceWheelManager* PlaceChanceWheel(GameObject& canvas) {
   manager.spinDuration = data->spinDuration;
   manager.extraSpins = data->extraSpins;
   manager.rarityWeights = data->rarityWeights;
-  GameObject& content = Node(root, "Content", Fill());
-  Panel(content, "Shade", Fill(), {0, 0, 0, 0.65f}, "white");
-  GameObject& panel = Panel(content, "Panel", Centered(1000, 1480, 0, 20), Color::White(), "panel");
+  auto [content, panel] = PlacePopupFrame(root, {.panel = Centered(1000, 1480, 0, 20), .shade = 0.65f});
   Label(panel, "Title", "CHANCE WHEEL", TopStrip(100, 30), {.size = 64, .color = kGold, .bold = true});
   Label(panel, "Hint", "One free spin a day, two more with a video", TopStrip(60, 125), {.size = 34, .color = kMuted});
 
@@ -132,9 +124,7 @@ UIChanceWheelManager* PlaceChanceWheel(GameObject& canvas) {
   MakeButton(panel, "CloseBtn", "CLOSE", Anchored(anchor::Bottom, 400, 130, 220, 50),
              Call(manager, &UIChanceWheelManager::CloseWindow),
              {.sprite = "button_red", .label = {.size = 52, .color = kDarkLabel, .bold = true}});
-  manager.contentContainer = &content;
-  manager.BindAnimator(AddWindowAnimator(panel));
-  content.SetActive(false);
+  BindPopupFrame(manager, {content, panel});
   return &manager;
 }
 
@@ -143,7 +133,7 @@ UIMarketManager* PlaceGemMarket(GameObject& canvas) {
   if (!data) return nullptr;
   GameObject& root = Node(canvas, "MarketScreen", FillInsets(0, 0, kTopRowBottom, 0));
   auto& market = root.AddComponent<UIMarketManager>();
-  GameObject& content = Panel(root, "Content", Fill(), {0.09f, 0.12f, 0.2f, 1.0f}, "white");
+  GameObject& content = Panel(root, "Content", Fill(), kScreenBack, "white");
   Label(content, "Title", "GEM MARKET", TopStrip(110, 20), {.size = 72, .color = kGold, .bold = true});
   MakeButton(content, "BackBtn", "BACK", Anchored(anchor::TopLeft, 200, 100, 24, -24),
              Call(market, &UIMarketManager::CloseWindow),

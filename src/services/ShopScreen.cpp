@@ -2,6 +2,7 @@
 
 #include "core/EventWiring.h"
 #include "core/SharedFrameScene.h"
+#include "core/UiPalette.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UIBuild.h"
 #include "profile/PlayerCurrencyManager.h"
@@ -15,11 +16,8 @@ namespace {
 using namespace engine::ui;
 using engine::Color;
 using engine::GameObject;
+using namespace ui_palette;
 
-constexpr Color kDarkLabel{0.08f, 0.09f, 0.16f, 1.0f};
-constexpr Color kMuted{0.72f, 0.77f, 0.92f, 1.0f};
-constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
-constexpr Color kCardShade{0.1f, 0.12f, 0.22f, 0.92f};
 constexpr int kDailyGems = 10;
 
 // The wallet's gem grant answers the gem events of the shop's rewards.

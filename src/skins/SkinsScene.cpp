@@ -3,7 +3,10 @@
 #include <string>
 
 #include "core/GameEvent.h"
+#include "core/PopupFrame.h"
 #include "core/SharedFrameScene.h"
+#include "core/UiClick.h"
+#include "core/UiPalette.h"
 #include "engine/ui/UIBuild.h"
 #include "skins/SOSkin.h"
 #include "skins/UIPlayerSkinManager.h"
@@ -13,11 +16,9 @@ namespace {
 using namespace engine::ui;
 using engine::Color;
 using engine::GameObject;
+using namespace ui_palette;
+using ui_click::Call;
 
-constexpr Color kPanelShade{0.1f, 0.12f, 0.22f, 0.95f};
-constexpr Color kMuted{0.72f, 0.77f, 0.92f, 1.0f};
-constexpr Color kDarkLabel{0.08f, 0.09f, 0.16f, 1.0f};
-constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
 constexpr Color kEquippedGreen{0.35f, 0.95f, 0.5f, 1.0f};
 constexpr float kLineHeight = 470;
 constexpr float kTileWidth = 296;
@@ -34,12 +35,7 @@ void MakeTile(GameObject& line, UIPlayerSkinSetContainer& container, int tier) {
   GameObject& root = Node(line, "Tier" + std::to_string(tier), Centered(kTileWidth, kTileHeight, x, -45));
   auto& tile = root.AddComponent<UIPlayerSkinTierContainer>();
   tile.skinSetContainer = &container;
-  const engine::Ref<UIPlayerSkinTierContainer> self = &tile;
-  Button& button = MakeButton(root, "Button", "", Fill(),
-                              [self] {
-                                PlayUISound("Click");
-                                if (auto* t = self.Get()) t->TierContainerClicked();
-                              },
+  Button& button = MakeButton(root, "Button", "", Fill(), Call(tile, &UIPlayerSkinTierContainer::TierContainerClicked),
                               {.sprite = "panel"});
   tile.skinTierButton = &button;
   tile.tierMinionImage = &Passive(MakeImage(button.gameObject(), "Minion", Centered(190, 190, 0, 40), "minion"));
@@ -58,11 +54,7 @@ void MakeTile(GameObject& line, UIPlayerSkinSetContainer& container, int tier) {
   MakeImage(locked, "Lock", Centered(64, 64, 56, 20), "lock");
   tile.lockedVariantNameText = &Label(locked, "Name", "", Centered(270, 56, 0, -40), {.size = 36, .color = kMuted});
   Button& buy = MakeButton(locked, "BuyBtn", "", Anchored(anchor::Bottom, 240, 92, 0, 18),
-                           [self] {
-                             PlayUISound("Click");
-                             if (auto* t = self.Get()) t->PurchaseSkinClicked();
-                           },
-                           {.sprite = "button_yellow"});
+                           Call(tile, &UIPlayerSkinTierContainer::PurchaseSkinClicked), {.sprite = "button_yellow"});
   tile.lockedGemCostText = &Label(buy.gameObject(), "Price", "", Fill(8), {.size = 38, .color = kDarkLabel, .bold = true});
   tile.lockedOverlay = &locked;
   container.skinTierContainers[static_cast<size_t>(tier)] = &tile;
@@ -87,13 +79,8 @@ GameObject& MakeLine(engine::Scene& scene) {
   line.skinLineLockedText = &Label(locked, "Title", "", Centered(560, 80, 160, 120), {.size = 54, .color = kGold, .bold = true});
   GameObject& gem = Node(locked, "Gem", Centered(560, 220, 160, -40));
   Label(gem, "Caption", "Unlock this line", TopStrip(60), {.size = 38, .color = kMuted});
-  const engine::Ref<UIPlayerSkinSetContainer> self = &line;
   Button& buy = MakeButton(gem, "BuyBtn", "", Centered(360, 110, 0, -30),
-                           [self] {
-                             PlayUISound("Click");
-                             if (auto* l = self.Get()) l->UnlockBaseSkin();
-                           },
-                           {.sprite = "button_yellow"});
+                           Call(line, &UIPlayerSkinSetContainer::UnlockBaseSkin), {.sprite = "button_yellow"});
   line.gemUnlockCost = &Label(buy.gameObject(), "Price", "", Fill(10), {.size = 48, .color = kDarkLabel, .bold = true});
   GameObject& goal = Node(locked, "Goal", Centered(560, 220, 160, -40));
   line.howToUnlockText = &Label(goal, "HowTo", "", Fill(), {.size = 42, .color = kMuted});
@@ -103,23 +90,11 @@ GameObject& MakeLine(engine::Scene& scene) {
   return root;
 }
 
-GameObject& WindowPanel(GameObject& parent, const std::string& name, float w, float h) {
-  GameObject& root = Node(parent, name, Fill());
-  GameObject& content = Node(root, "Content", Fill());
-  Panel(content, "Shade", Fill(), {0, 0, 0, 0.6f}, "white");
-  return Panel(content, "Panel", Centered(w, h), Color::White(), "panel");
-}
-
-void BindWindow(UIWindow& window, GameObject& panel) {
-  GameObject& content = *panel.Parent();
-  window.contentContainer = &content;
-  window.BindAnimator(AddWindowAnimator(panel));
-  content.SetActive(false);
-}
-
 UIPlayerSkinInfoScreen& PlaceInfoScreen(GameObject& parent, UIPlayerSkinManager& manager) {
-  GameObject& panel = WindowPanel(parent, "SkinInfo", 880, 1000);
-  auto& screen = panel.Parent()->Parent()->AddComponent<UIPlayerSkinInfoScreen>();
+  GameObject& root = Node(parent, "SkinInfo", Fill());
+  const PopupFrame frame = PlacePopupFrame(root, {.panel = Centered(880, 1000)});
+  GameObject& panel = frame.panel;
+  auto& screen = root.AddComponent<UIPlayerSkinInfoScreen>();
   screen.uiSkinManager = &manager;
   screen.skinLineName = &Label(panel, "LineName", "", TopStrip(90, 40), {.size = 58, .color = kGold, .bold = true});
   screen.skinVariantName = &Label(panel, "VariantName", "", TopStrip(70, 135), {.size = 46});
@@ -127,46 +102,34 @@ UIPlayerSkinInfoScreen& PlaceInfoScreen(GameObject& parent, UIPlayerSkinManager&
   screen.skinImage = &MakeImage(panel, "Minion", Centered(230, 230, 200, 0), "minion");
   Label(panel, "BuffCaption", "Ruby bonus of every owned skin", Centered(760, 56, 0, -215), {.size = 36, .color = kMuted});
   screen.ownedSoftCurrencyBuffText = &Label(panel, "Buff", "", Centered(700, 70, 0, -275), {.size = 52, .bold = true});
-  const engine::Ref<UIPlayerSkinInfoScreen> self = &screen;
   MakeButton(panel, "EquipBtn", "EQUIP", Anchored(anchor::Bottom, 360, 120, -200, 50),
-             [self] {
-               PlayUISound("Click");
-               if (auto* s = self.Get()) s->EquipSkin();
-             },
+             Call(screen, &UIPlayerSkinInfoScreen::EquipSkin),
              {.sprite = "button_green", .label = {.size = 52, .color = kDarkLabel, .bold = true}});
   MakeButton(panel, "CloseBtn", "CLOSE", Anchored(anchor::Bottom, 360, 120, 200, 50),
-             [self] {
-               PlayUISound("Click");
-               if (auto* s = self.Get()) s->CloseWindow();
-             },
+             Call(screen, &UIPlayerSkinInfoScreen::CloseWindow),
              {.sprite = "button_red", .label = {.size = 52, .color = kDarkLabel, .bold = true}});
-  BindWindow(screen, panel);
+  BindPopupFrame(screen, frame);
   return screen;
 }
 
 UIPlayerSkinPurchaseConfirmationScreen& PlacePurchaseScreen(GameObject& parent, UIPlayerSkinManager& manager) {
-  GameObject& panel = WindowPanel(parent, "Purchase", 840, 780);
-  auto& screen = panel.Parent()->Parent()->AddComponent<UIPlayerSkinPurchaseConfirmationScreen>();
+  GameObject& root = Node(parent, "Purchase", Fill());
+  const PopupFrame frame = PlacePopupFrame(root, {.panel = Centered(840, 780)});
+  GameObject& panel = frame.panel;
+  auto& screen = root.AddComponent<UIPlayerSkinPurchaseConfirmationScreen>();
   screen.uiSkinManager = &manager;
   screen.onPlayerReward = GameEvent::Get(parent.GetEngine(), kRewardPopupEvent);
   Label(panel, "Title", "UNLOCK SKIN", TopStrip(100, 40), {.size = 58, .color = kGold, .bold = true});
   screen.skinImage = &MakeImage(panel, "Minion", Centered(250, 250, 0, 90), "minion");
   screen.skinNameText = &Label(panel, "Name", "", Centered(700, 80, 0, -90), {.size = 50, .bold = true});
-  const engine::Ref<UIPlayerSkinPurchaseConfirmationScreen> self = &screen;
-  Button& confirm = MakeButton(panel, "ConfirmBtn", "", Anchored(anchor::Bottom, 340, 120, -190, 50),
-                               [self] {
-                                 PlayUISound("Click");
-                                 if (auto* s = self.Get()) s->ConfirmPurchase();
-                               },
-                               {.sprite = "button_green"});
+  Button& confirm =
+      MakeButton(panel, "ConfirmBtn", "", Anchored(anchor::Bottom, 340, 120, -190, 50),
+                 Call(screen, &UIPlayerSkinPurchaseConfirmationScreen::ConfirmPurchase), {.sprite = "button_green"});
   screen.gemCostText = &Label(confirm.gameObject(), "Price", "", Fill(10), {.size = 50, .color = kDarkLabel, .bold = true});
   MakeButton(panel, "CancelBtn", "CANCEL", Anchored(anchor::Bottom, 340, 120, 190, 50),
-             [self] {
-               PlayUISound("Click");
-               if (auto* s = self.Get()) s->CloseWindow();
-             },
+             Call(screen, &UIPlayerSkinPurchaseConfirmationScreen::CloseWindow),
              {.sprite = "button_red", .label = {.size = 50, .color = kDarkLabel, .bold = true}});
-  BindWindow(screen, panel);
+  BindPopupFrame(screen, frame);
   return screen;
 }
 

@@ -1,6 +1,7 @@
 #include "skins/UIPlayerSkinManager.h"
 
 #include "core/RewardDisplayInfo.h"
+#include "core/UiRefs.h"
 #include "engine/core/Engine.h"
 #include "engine/text/Format.h"
 #include "profile/PlayerCurrencyManager.h"
@@ -10,16 +11,11 @@
 
 namespace {
 
+using ui_refs::SetSprite;
+using ui_refs::SetText;
+
 std::string FirstSprite(const SkinSet* set) {
   return set && !set->skinSprites.empty() ? set->skinSprites[0] : std::string();
-}
-
-void SetText(const engine::Ref<engine::ui::Text>& label, std::string text) {
-  if (auto* t = label.Get()) t->text = std::move(text);
-}
-
-void SetSprite(const engine::Ref<engine::ui::Image>& image, std::string sprite) {
-  if (auto* i = image.Get()) i->sprite = std::move(sprite);
 }
 
 }  // namespace

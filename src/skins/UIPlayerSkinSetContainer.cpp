@@ -1,5 +1,6 @@
 #include "skins/UIPlayerSkinSetContainer.h"
 
+#include "core/UiRefs.h"
 #include "engine/text/Format.h"
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
@@ -7,6 +8,10 @@
 #include "skins/UIPlayerSkinManager.h"
 
 namespace {
+
+using ui_refs::SetShown;
+using ui_refs::SetSprite;
+using ui_refs::SetText;
 
 const PlayerCurrencyManager* Wallet() {
   const PlayerManager* profile = PlayerManager::instance.Get();
@@ -20,18 +25,6 @@ bool CanAffordGems(int32_t price) {
 
 std::string FirstSprite(const SkinSet* set) {
   return set && !set->skinSprites.empty() ? set->skinSprites[0] : std::string();
-}
-
-void SetText(const engine::Ref<engine::ui::Text>& label, std::string text) {
-  if (auto* t = label.Get()) t->text = std::move(text);
-}
-
-void SetSprite(const engine::Ref<engine::ui::Image>& image, std::string sprite) {
-  if (auto* i = image.Get()) i->sprite = std::move(sprite);
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (auto* o = object.Get()) o->SetActive(shown);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "core/EventWiring.h"
+#include "core/PopupFrame.h"
 #include "core/SharedFrameScene.h"
+#include "core/UiClick.h"
+#include "core/UiPalette.h"
 #include "engine/ui/UIBuild.h"
 #include "ultra/UIChooseUltraUpgradeWindow.h"
 #include "ultra/UIUltraUpgradeContainer.h"
@@ -14,12 +17,8 @@ namespace {
 using namespace engine::ui;
 using engine::Color;
 using engine::GameObject;
-
-constexpr Color kRowShade{0.16f, 0.19f, 0.32f, 1.0f};
-constexpr Color kMuted{0.72f, 0.77f, 0.92f, 1.0f};
-constexpr Color kValue{0.55f, 0.95f, 0.6f, 1.0f};
-constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
-constexpr Color kDarkLabel{0.08f, 0.09f, 0.16f, 1.0f};
+using namespace ui_palette;
+using ui_click::Call;
 
 constexpr float kRowWidth = 1000;
 constexpr float kHeaderHeight = 200;
@@ -44,14 +43,9 @@ void MakeStatRow(GameObject& parent, int index, UIUltraUpgradeContainer& row) {
   stat.upgradeNameText = &Label(holder, "Name", "", Anchored(anchor::Left, 400, 80, 30, 0),
                                 {.size = 38, .hAlign = HAlign::Left, .bold = true});
   stat.upgradeValueText = &Label(holder, "Value", "", Anchored(anchor::Left, 180, 80, 480, 0),
-                                 {.size = 40, .color = kValue, .hAlign = HAlign::Left, .bold = true});
-  const engine::Ref<UIUltraWeaponStatContainer> self = &stat;
+                                 {.size = 40, .color = kGain, .hAlign = HAlign::Left, .bold = true});
   Button& buy = MakeButton(holder, "BuyBtn", "", Anchored(anchor::Right, 270, 80, -14, 0),
-                           [self] {
-                             PlayUISound("Click");
-                             if (auto* s = self.Get()) s->PurchaseUpgradeClicked();
-                           },
-                           {.sprite = "button_green"});
+                           Call(stat, &UIUltraWeaponStatContainer::PurchaseUpgradeClicked), {.sprite = "button_green"});
   stat.upgradeBtn = &buy;
   stat.upgradeCostText = &Label(buy.gameObject(), "Price", "", Fill(8), {.size = 40, .color = kDarkLabel, .bold = true});
   row.weaponStatContainers.emplace_back(&stat);
@@ -59,7 +53,7 @@ void MakeStatRow(GameObject& parent, int index, UIUltraUpgradeContainer& row) {
 
 GameObject& MakeWeaponRow(engine::Scene& scene) {
   GameObject& root = Node(scene, "WeaponRow", Sized(kRowWidth, kRowHeight));
-  Panel(root, "Back", Fill(), {0.1f, 0.12f, 0.22f, 0.95f}, "panel_dark");
+  Panel(root, "Back", Fill(), kPanelShade, "panel_dark");
   auto& row = root.AddComponent<UIUltraUpgradeContainer>();
   Panel(root, "IconBack", Anchored(anchor::TopLeft, 160, 160, 24, -20), {0.24f, 0.28f, 0.45f, 1.0f}, "panel_light")
       .GetComponent<Image>()->raycastTarget = false;
@@ -77,11 +71,7 @@ GameObject& MakePick(engine::Scene& scene) {
   root.AddComponent<Image>("panel_dark", kRowShade);
   auto& pick = root.AddComponent<UIChooseUltraContainer>();
   auto& button = root.AddComponent<Button>();
-  const engine::Ref<UIChooseUltraContainer> self = &pick;
-  button.onClick.AddFn(&button, [self] {
-    PlayUISound("Click");
-    if (auto* p = self.Get()) p->SelectUltraContainer();
-  });
+  button.onClick.AddFn(&button, Call(pick, &UIChooseUltraContainer::SelectUltraContainer));
   Panel(root, "IconBack", Anchored(anchor::Left, 170, 170, 30, 0), {0.24f, 0.28f, 0.45f, 1.0f}, "panel_light")
       .GetComponent<Image>()->raycastTarget = false;
   pick.ultraIconImage = &Picture(root, "Icon", Anchored(anchor::Left, 140, 140, 45, 0), "");
@@ -100,31 +90,19 @@ GameObject& MakePick(engine::Scene& scene) {
 UIChooseUltraUpgradeWindow& PlaceChooseWindow(GameObject& parent, UIUltraUpgradeManager& manager) {
   GameObject& root = Node(parent, "ChooseWindow", Fill());
   auto& window = root.AddComponent<UIChooseUltraUpgradeWindow>();
-  GameObject& content = Node(root, "Content", Fill());
-  Panel(content, "Shade", Fill(), {0, 0, 0, 0.65f}, "white");
-  GameObject& panel = Panel(content, "Panel", Centered(980, 1300), Color::White(), "panel");
+  auto [content, panel] = PlacePopupFrame(root, {.panel = Centered(980, 1300), .shade = 0.65f});
   Label(panel, "Title", "CHOOSE A WEAPON", TopStrip(100, 40), {.size = 58, .bold = true});
   window.chooseUltraContainersTransform =
       &MakeLayout(panel, "Offer", FillInsets(60, 60, 170, 230), {.spacing = {0, 30}, .stretchCross = false})
            .gameObject();
   window.chooseUltraContainerPrefab = MakePick;
-  const engine::Ref<UIChooseUltraUpgradeWindow> self = &window;
   MakeButton(panel, "ConfirmBtn", "CONFIRM", Anchored(anchor::Bottom, 460, 130, 0, 60),
-             [self] {
-               PlayUISound("Click");
-               if (auto* w = self.Get()) w->ConfirmUpgradeChosen();
-             },
+             Call(window, &UIChooseUltraUpgradeWindow::ConfirmUpgradeChosen),
              {.sprite = "button_green", .label = {.size = 56, .color = kDarkLabel, .bold = true}});
   MakeButton(panel, "CloseBtn", "", Anchored(anchor::TopRight, 100, 100, -24, -24),
-             [self] {
-               PlayUISound("Click");
-               if (auto* w = self.Get()) w->CloseWithoutChoice();
-             },
-             {.sprite = "close"});
+             Call(window, &UIChooseUltraUpgradeWindow::CloseWithoutChoice), {.sprite = "close"});
   window.uiUltraUpgradeManager = &manager;
-  window.contentContainer = &content;
-  window.BindAnimator(AddWindowAnimator(panel));
-  content.SetActive(false);
+  BindPopupFrame(window, {content, panel});
   return window;
 }
 
@@ -134,13 +112,8 @@ UIUltraUpgradeManager& PlaceUltraScreen(GameObject& parent) {
   GameObject& root = Node(parent, "UltraWeapons", Fill());
   auto& manager = root.AddComponent<UIUltraUpgradeManager>();
   Label(root, "Title", "ULTRA WEAPONS", TopStrip(90, 20), {.size = 64, .color = kGold, .bold = true});
-  const engine::Ref<UIUltraUpgradeManager> self = &manager;
   Button& unlock = MakeButton(root, "UnlockBtn", "", Anchored(anchor::Top, 620, 150, 0, -125),
-                              [self] {
-                                PlayUISound("Click");
-                                if (auto* m = self.Get()) m->UnlockNewUltraWeapon();
-                              },
-                              {.sprite = "button_yellow"});
+                              Call(manager, &UIUltraUpgradeManager::UnlockNewUltraWeapon), {.sprite = "button_yellow"});
   manager.unlockBtn = &unlock;
   manager.unlockLabelText = &Label(unlock.gameObject(), "Label", "UNLOCK WEAPON", FillInsets(10, 10, 12, 72),
                                    {.size = 44, .color = kDarkLabel, .bold = true});

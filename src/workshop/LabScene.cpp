@@ -4,9 +4,12 @@
 #include <string>
 
 #include "core/EventWiring.h"
+#include "core/PopupFrame.h"
 #include "core/SharedFrameScene.h"
 #include "core/UITabBtn.h"
 #include "core/UITabManager.h"
+#include "core/UiClick.h"
+#include "core/UiPalette.h"
 #include "engine/ui/UIBuild.h"
 #include "progression/SOResearchDatabase.h"
 #include "services/RewardedAdContainer.h"
@@ -20,12 +23,9 @@ namespace {
 using namespace engine::ui;
 using engine::Color;
 using engine::GameObject;
+using namespace ui_palette;
 
-constexpr Color kRowShade{0.16f, 0.19f, 0.32f, 1.0f};
-constexpr Color kMuted{0.72f, 0.77f, 0.92f, 1.0f};
-constexpr Color kGain{0.55f, 0.95f, 0.6f, 1.0f};
 constexpr Color kTime{1.0f, 0.85f, 0.4f, 1.0f};
-constexpr Color kDarkLabel{0.08f, 0.09f, 0.16f, 1.0f};
 constexpr float kSlotWidth = 1000;
 constexpr float kSlotHeight = 200;
 constexpr float kEntryHeight = 150;
@@ -33,11 +33,7 @@ constexpr float kEntryHeight = 150;
 // Wires a button to a member of a component through a handle, with the click sound.
 template <class T>
 void OnClickOf(Button& button, T& target, void (T::*method)()) {
-  const engine::Ref<T> self = &target;
-  button.onClick.AddFn(&button, [self, method] {
-    PlayUISound("Click");
-    if (T* t = self.Get()) (t->*method)();
-  });
+  button.onClick.AddFn(&button, ui_click::Call(target, method));
 }
 
 GameObject& MakeResearchEntry(engine::Scene& scene) {
@@ -101,7 +97,7 @@ UIResearchInProgressContainer& MakeSlotPanel(GameObject& slots, UIResearchManage
   busy.SetActive(false);
 
   GameObject& locked = Node(root, "Locked", Fill());
-  Panel(locked, "Shade", Fill(), {0.04f, 0.05f, 0.1f, 0.92f}, "panel_dark");
+  Panel(locked, "Shade", Fill(), kLockShade, "panel_dark");
   MakeImage(locked, "Lock", Anchored(anchor::Left, 90, 90, 200, 0), "lock");
   Label(locked, "Hint", "NEW LAB SLOT", Anchored(anchor::Left, 300, 70, 310, 0),
         {.size = 40, .color = kMuted, .hAlign = HAlign::Left, .bold = true});
@@ -122,9 +118,7 @@ UIChooseResearchWindow& PlaceChooseWindow(GameObject& parent, UIResearchManager&
   GameObject& root = Node(parent, "ChooseResearch", Fill());
   auto& window = root.AddComponent<UIChooseResearchWindow>();
   window.onMessageShow = GameEvent::Get(root.GetEngine(), kMessageShowEvent);
-  GameObject& content = Node(root, "Content", Fill());
-  Panel(content, "Shade", Fill(), {0, 0, 0, 0.6f}, "white");
-  GameObject& panel = Panel(content, "Panel", FillInsets(20, 20, 10, 10), Color::White(), "panel");
+  auto [content, panel] = PlacePopupFrame(root, {.panel = FillInsets(20, 20, 10, 10)});
   Label(panel, "Title", "CHOOSE RESEARCH", TopStrip(90, 24), {.size = 54, .bold = true});
   Button& close = MakeButton(panel, "CloseBtn", "X", Anchored(anchor::TopRight, 90, 90, -24, -24), {},
                              {.sprite = "button_red", .label = {.size = 48, .color = kDarkLabel, .bold = true}});
@@ -157,9 +151,7 @@ UIChooseResearchWindow& PlaceChooseWindow(GameObject& parent, UIResearchManager&
     x += 242;
   }
 
-  window.contentContainer = &content;
-  window.BindAnimator(AddWindowAnimator(panel));
-  content.SetActive(false);
+  BindPopupFrame(window, {content, panel});
   return window;
 }
 

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "core/EventWiring.h"
+#include "core/PopupFrame.h"
 #include "core/SharedFrameScene.h"
 #include "core/UITabBtn.h"
 #include "core/UITabManager.h"
+#include "core/UiClick.h"
+#include "core/UiPalette.h"
 #include "engine/ui/UIBuild.h"
 #include "hud/UpgradeRowLook.h"
 #include "workshop/UIMainUpgradeManager.h"
@@ -16,10 +19,9 @@ namespace {
 using namespace engine::ui;
 using engine::Color;
 using engine::GameObject;
+using namespace ui_palette;
+using ui_click::Call;
 
-constexpr Color kPanelShade{0.1f, 0.12f, 0.22f, 0.95f};
-constexpr Color kMuted{0.72f, 0.77f, 0.92f, 1.0f};
-constexpr Color kDarkLabel{0.08f, 0.09f, 0.16f, 1.0f};
 constexpr float kRowHeight = 120;
 constexpr float kRowGap = 10;
 constexpr float kPanelHeight = 4 * kRowHeight + 5 * kRowGap;
@@ -45,35 +47,24 @@ GameObject& MakeTierPanel(engine::Scene& scene) {
   }
 
   GameObject& locked = Node(root, "Locked", Fill());
-  Panel(locked, "Shade", Fill(), {0.04f, 0.05f, 0.1f, 0.92f}, "panel_dark");
+  Panel(locked, "Shade", Fill(), kLockShade, "panel_dark");
   MakeImage(locked, "Lock", Centered(110, 110, 0, 150), "lock");
   panel.unlockTierTitleText = &Label(locked, "Title", "", Centered(900, 80, 0, 40), {.size = 52, .bold = true});
-  const engine::Ref<UIMainUpgradeTierContainer> self = &panel;
   Button& unlock = MakeButton(locked, "UnlockBtn", "", Centered(420, 120, 0, -110),
-                              [self] {
-                                PlayUISound("Click");
-                                if (auto* p = self.Get()) p->UnlockUpgradeTier();
-                              },
-                              {.sprite = "button_yellow"});
+                              Call(panel, &UIMainUpgradeTierContainer::UnlockUpgradeTier), {.sprite = "button_yellow"});
   panel.rubyUnlockCostText = &Label(unlock.gameObject(), "Price", "", Fill(10), {.size = 48, .color = kDarkLabel, .bold = true});
   panel.lockedOverlay = &locked;
   return root;
 }
 
 GameObject& PlaceGiftPopup(GameObject& parent, UIMainUpgradeManager& manager) {
-  GameObject& root = Node(parent, "FreeRubies", Fill());
-  Panel(root, "Shade", Fill(), {0, 0, 0, 0.6f}, "white");
-  GameObject& panel = Panel(root, "Panel", Centered(860, 700), Color::White(), "panel");
+  auto [root, panel] = PlacePopupFrame(parent, {.panel = Centered(860, 700), .content = "FreeRubies"});
   Label(panel, "Title", "WELCOME TO THE WORKSHOP", TopStrip(100, 50), {.size = 50, .bold = true});
   Label(panel, "Text", "Spend rubies here on lasting upgrades. Here are some to start with!",
         FillInsets(60, 60, 170, 330), {.size = 40, .color = kMuted});
   MakeImage(panel, "Ruby", Centered(140, 140, 0, -70), "ruby");
-  const engine::Ref<UIMainUpgradeManager> self = &manager;
   MakeButton(panel, "ClaimBtn", "<sprite=2> 50", Anchored(anchor::Bottom, 420, 130, 0, 60),
-             [self] {
-               PlayUISound("Click");
-               if (auto* m = self.Get()) m->ClaimFreeRubies();
-             },
+             Call(manager, &UIMainUpgradeManager::ClaimFreeRubies),
              {.sprite = "button_green", .label = {.size = 54, .color = kDarkLabel, .bold = true}});
   root.SetActive(false);
   return root;
@@ -104,11 +95,7 @@ UIMainUpgradeManager& PlaceWorkshop(GameObject& parent) {
     Button& button = MakeButton(tabBar, std::string(names[i].first) + "Tab", names[i].second, Centered(320, 100, x, 0),
                                 {}, {.sprite = "tab", .label = {.size = 36, .bold = true}});
     auto& tab = button.gameObject().AddComponent<UITabBtn>();
-    const engine::Ref<UITabBtn> tabRef = &tab;
-    button.onClick.AddFn(&button, [tabRef] {
-      PlayUISound("Click");
-      if (auto* t = tabRef.Get()) t->OnClick();
-    });
+    button.onClick.AddFn(&button, Call(tab, &UITabBtn::OnClick));
     tab.tabManager = &tabs;
     tab._theBtn = &button;
     tab.connectedScreen = &column;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/CharacterStats.h"
@@ -8,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/save/SaveStore.h"
 #include "profile/PlayerManager.h"
+#include "progression/UpgradeDataLoader.h"
 #include "progression/UpgradeTestData.h"
 
 using upgrade_test::FullDatabaseValue;
@@ -29,49 +32,72 @@ class CharacterStatsTest : public ::testing::Test {
 
 using Slot = CharacterStats::Record CharacterStats::*;
 
+// The id the shipped upgrade data gives the upgrade the designer calls `name`.
+std::string ShippedID(const std::string& name) {
+  static const std::shared_ptr<SOUpgradeDatabase> shipped = [] {
+    engine::AssetRegistry assets;
+    return LoadUpgradeData(assets);
+  }();
+  for (const auto& column :
+       {shipped->allOffenseUpgradeTiers, shipped->allDefenseUpgradeTiers, shipped->allUtilityUpgradeTiers})
+    for (const auto& tier : column)
+      for (const auto& upgrade : tier->allUpgrades)
+        if (upgrade->upgradeName == name) return upgrade->upgradeID;
+  ADD_FAILURE() << "no upgrade named " << name << " in the shipped data";
+  return "";
+}
+
 TEST_F(CharacterStatsTest, EverySlotHoldsTheRecordOfItsId) {
-  // Written out independently of the component's table: the slots' declaration order differs from
-  // the id order, and a mix-up would swap two battle numbers.
-  const std::pair<const char*, Slot> expected[] = {
-      {"OFF001", &CharacterStats::finalUnitDmg},
-      {"OFF002", &CharacterStats::finalMaxSpawns},
-      {"OFF003", &CharacterStats::finalUnitHP},
-      {"OFF004", &CharacterStats::finalSpawnRate},
-      {"OFF005", &CharacterStats::finalCritChance},
-      {"OFF006", &CharacterStats::finalCritDamage},
-      {"OFF007", &CharacterStats::finalMoveRange},
-      {"OFF008", &CharacterStats::finalDmgPerMeter},
-      {"OFF009", &CharacterStats::finalSplitDmgPercent},
-      {"OFF010", &CharacterStats::finalSplitHPPercent},
-      {"OFF011", &CharacterStats::finalDeathExplosionDmg},
-      {"OFF012", &CharacterStats::finalDeathExplosionRadius},
-      {"OFF013", &CharacterStats::finalOrbShotNum},
-      {"OFF014", &CharacterStats::finalOrbShotDamage},
-      {"DEF001", &CharacterStats::finalBaseHP},
-      {"DEF002", &CharacterStats::finalBaseHPRegen},
-      {"DEF003", &CharacterStats::finalBaseArmor},
-      {"DEF004", &CharacterStats::finalBaseDamageReduction},
-      {"DEF005", &CharacterStats::finalRetaliateDamage},
-      {"DEF006", &CharacterStats::finalBerserkDamage},
-      {"DEF007", &CharacterStats::finalBurningFieldDmg},
-      {"DEF008", &CharacterStats::finalBurningFieldRadius},
-      {"DEF009", &CharacterStats::finalPushStrength},
-      {"DEF010", &CharacterStats::finalPushFrequency},
-      {"DEF011", &CharacterStats::finalBarricadeWidth},
-      {"DEF012", &CharacterStats::finalBarricadeSpeed},
-      {"UTIL001", &CharacterStats::finalCoinGain},
-      {"UTIL002", &CharacterStats::finalCoinPerStage},
-      {"UTIL003", &CharacterStats::finalRubyGain},
-      {"UTIL004", &CharacterStats::finalRubyPerStage},
-      {"UTIL005", &CharacterStats::freeDefenseUpgrade},
-      {"UTIL006", &CharacterStats::freeOffenseUpgrade},
-      {"UTIL007", &CharacterStats::freeUtilityUpgrade},
-      {"UTIL008", &CharacterStats::carePackageHealAmt},
-      {"UTIL009", &CharacterStats::carePackageMaxHP},
-      {"UTIL010", &CharacterStats::carePackageChance},
-      {"UTIL011", &CharacterStats::enemyDmgStatSkip},
-      {"UTIL012", &CharacterStats::enemyHPStatSkip},
+  // Each slot by what the upgrade it carries is called in the shipped data, in the slots' own
+  // order: a mix-up in the id table would swap two battle numbers.
+  const std::pair<const char*, Slot> slotsByName[] = {
+      {"Minion Damage", &CharacterStats::finalUnitDmg},
+      {"Max Minions", &CharacterStats::finalMaxSpawns},
+      {"Minion Health", &CharacterStats::finalUnitHP},
+      {"Spawn Rate", &CharacterStats::finalSpawnRate},
+      {"Critical Chance", &CharacterStats::finalCritChance},
+      {"Critical Damage", &CharacterStats::finalCritDamage},
+      {"Move Range", &CharacterStats::finalMoveRange},
+      {"Damage Per Meter", &CharacterStats::finalDmgPerMeter},
+      {"Split Health", &CharacterStats::finalSplitHPPercent},
+      {"Split Damage", &CharacterStats::finalSplitDmgPercent},
+      {"Explosion Damage", &CharacterStats::finalDeathExplosionDmg},
+      {"Explosion Size", &CharacterStats::finalDeathExplosionRadius},
+      {"Orb Damage", &CharacterStats::finalOrbShotDamage},
+      {"Orb Count", &CharacterStats::finalOrbShotNum},
+      {"Tower Health", &CharacterStats::finalBaseHP},
+      {"Health Regen", &CharacterStats::finalBaseHPRegen},
+      {"Armor", &CharacterStats::finalBaseArmor},
+      {"Damage Block", &CharacterStats::finalBaseDamageReduction},
+      {"Retaliation", &CharacterStats::finalRetaliateDamage},
+      {"Berserk", &CharacterStats::finalBerserkDamage},
+      {"Burn Damage", &CharacterStats::finalBurningFieldDmg},
+      {"Burn Radius", &CharacterStats::finalBurningFieldRadius},
+      {"Push Frequency", &CharacterStats::finalPushFrequency},
+      {"Push Strength", &CharacterStats::finalPushStrength},
+      {"Barricade Width", &CharacterStats::finalBarricadeWidth},
+      {"Barricade Speed", &CharacterStats::finalBarricadeSpeed},
+      {"Coin Gain", &CharacterStats::finalCoinGain},
+      {"Coins Per Stage", &CharacterStats::finalCoinPerStage},
+      {"Ruby Gain", &CharacterStats::finalRubyGain},
+      {"Rubies Per Stage", &CharacterStats::finalRubyPerStage},
+      {"Free Defense", &CharacterStats::freeDefenseUpgrade},
+      {"Free Offense", &CharacterStats::freeOffenseUpgrade},
+      {"Free Utility", &CharacterStats::freeUtilityUpgrade},
+      {"Package Chance", &CharacterStats::carePackageChance},
+      {"Package Heal", &CharacterStats::carePackageHealAmt},
+      {"Package Cap", &CharacterStats::carePackageMaxHP},
+      {"Health Skip", &CharacterStats::enemyHPStatSkip},
+      {"Damage Skip", &CharacterStats::enemyDmgStatSkip},
   };
+  std::vector<std::pair<std::string, Slot>> expected;
+  std::set<std::string> ids;
+  for (const auto& [name, slot] : slotsByName) {
+    expected.emplace_back(ShippedID(name), slot);
+    ids.insert(expected.back().first);
+  }
+  EXPECT_EQ(ids.size(), 38u) << "every slot carries an upgrade of its own";
+
   MakeProfile();
   auto& stats = BuildRunStats();
   EXPECT_EQ(CharacterStats::instance.Get(), &stats);

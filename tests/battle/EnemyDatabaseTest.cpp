@@ -6,6 +6,7 @@
 #include "battle/SOEnemyDatabase.h"
 #include "battle/SideAssetLoaders.h"
 #include "engine/data/DataFile.h"
+#include "game/DataFixture.h"
 
 namespace {
 
@@ -60,12 +61,9 @@ TEST(EnemyDatabaseTest, TheShippedDatabaseGrowsWithLevelAndBrokenOnesNameTheirFi
   };
   for (const Case& c : cases) {
     engine::AssetRegistry assets;
-    try {
-      LoadEnemyDatabases(assets, engine::DataFile::FromText("enemy_database.json", c.text));
-      ADD_FAILURE() << "loaded: " << c.text;
-    } catch (const engine::DataError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
-    }
+    const std::string line = data_fixture::LoadError(
+        [&] { LoadEnemyDatabases(assets, engine::DataFile::FromText("enemy_database.json", c.text)); }, c.text);
+    EXPECT_NE(line.find(c.error), std::string::npos) << line;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "battle/SideAssetLoaders.h"
 #include "battle/TileStage.h"
 #include "engine/data/DataFile.h"
+#include "game/DataFixture.h"
 
 namespace {
 
@@ -115,12 +116,9 @@ TEST(MapTilesTest, TheShippedMapLoadsAndBrokenMapsNameTheirField) {
   };
   for (const Case& c : cases) {
     engine::AssetRegistry assets;
-    try {
-      LoadMapInfos(assets, engine::DataFile::FromText("maps.json", c.text));
-      ADD_FAILURE() << "loaded: " << c.text;
-    } catch (const engine::DataError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
-    }
+    const std::string line =
+        data_fixture::LoadError([&] { LoadMapInfos(assets, engine::DataFile::FromText("maps.json", c.text)); }, c.text);
+    EXPECT_NE(line.find(c.error), std::string::npos) << line;
   }
 }
 

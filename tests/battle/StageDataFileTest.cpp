@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "battle/SOStageData.h"
-#include "game/GameData.h"
 #include "engine/core/Engine.h"
 #include "engine/data/DataFile.h"
+#include "game/DataFixture.h"
+#include "game/GameData.h"
 
 namespace {
 
@@ -88,13 +89,9 @@ TEST(StageDataFileTest, BrokenTablesNameTheFieldAndTheExpectation) {
        "/allEnemyData/0/enemyTypesIntervals: expected more stages per interval"},
   };
   for (const Case& c : cases) {
-    try {
-      Read(c.text);
-      ADD_FAILURE() << "accepted: " << c.message;
-    } catch (const engine::DataError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-      EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << "one line";
-    }
+    const std::string line = data_fixture::LoadError([&] { Read(c.text); }, c.message);
+    EXPECT_NE(line.find(c.message), std::string::npos) << line;
+    EXPECT_EQ(line.find('\n'), std::string::npos) << "one line";
   }
   const std::string cut = TableJson({BlockJson(10, Intervals(1))});
   EXPECT_THROW(Read(cut.substr(0, cut.size() - 1)), engine::DataError);

@@ -1,30 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "cards/CardDataLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/data/DataFile.h"
+#include "game/DataFixture.h"
 #include "game/GameData.h"
 #include "progression/UpgradeDataLoader.h"
 
 namespace {
-
-std::set<std::string> SpriteIds() {
-  std::ifstream in(engine::DataDirectory() + "/sprites.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  std::set<std::string> ids;
-  const nlohmann::json sheet = nlohmann::json::parse(text.str());
-  for (const auto& [id, sprite] : sheet.at("sprites").items()) ids.insert(id);
-  return ids;
-}
 
 TEST(CardDataTest, TheShippedCardsAreDrawableAndPlayableToday) {
   engine::AssetRegistry assets;
@@ -40,7 +27,7 @@ TEST(CardDataTest, TheShippedCardsAreDrawableAndPlayableToday) {
   EXPECT_EQ(database->commonCards.size() + database->rareCards.size() + database->epicCards.size(),
             database->allCards.size());
 
-  const std::set<std::string> sprites = SpriteIds();
+  const std::set<std::string> sprites = data_fixture::ShippedSpriteIds();
   engine::Engine engine;
   RegisterGameModules(engine);
   const auto& templates = engine::TemplateRegistry::Of(engine);
@@ -104,15 +91,11 @@ TEST(CardDataTest, ABrokenCardFileStopsWithOneLineNamingTheField) {
     SCOPED_TRACE(expected);
     engine::AssetRegistry assets;
     LoadUpgradeData(assets, engine::DataDirectory());
-    try {
-      LoadCardData(assets, engine::DataFile::FromText("data/cards.json", text));
-      ADD_FAILURE() << "loaded";
-    } catch (const engine::DataError& error) {
-      const std::string line = error.what();
-      EXPECT_NE(line.find("data/cards.json: "), std::string::npos) << line;
-      EXPECT_NE(line.find(expected), std::string::npos) << line;
-      EXPECT_EQ(line.find('\n'), std::string::npos) << line;
-    }
+    const std::string line =
+        data_fixture::LoadError([&] { LoadCardData(assets, engine::DataFile::FromText("data/cards.json", text)); });
+    EXPECT_NE(line.find("data/cards.json: "), std::string::npos) << line;
+    EXPECT_NE(line.find(expected), std::string::npos) << line;
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
     // Nothing of a broken file is registered.
     EXPECT_EQ(assets.Find<SOCardDatabase>(SOCardDatabase::kAssetId), nullptr);
   }

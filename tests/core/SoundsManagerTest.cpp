@@ -16,6 +16,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/data/DataFile.h"
+#include "game/DataFixture.h"
 
 using engine::Box;
 using Kind = engine::RecordingAudioBackend::Kind;
@@ -178,12 +179,9 @@ TEST(SoundLibraryTest, TheShippedListsLoadAndABrokenSoundNamesItsField) {
       {R"({"bgmSounds": []})", "data/sounds.json: (root): missing field \"sfxSounds\""},
   };
   for (const auto& [text, message] : broken) {
-    try {
-      LoadSoundLibrary(assets, engine::DataFile::FromText("sounds.json", text));
-      ADD_FAILURE() << "loaded " << text;
-    } catch (const engine::DataError& e) {
-      EXPECT_EQ(std::string(e.what()).rfind(message, 0), 0u) << e.what();
-    }
+    const std::string line = data_fixture::LoadError(
+        [&] { LoadSoundLibrary(assets, engine::DataFile::FromText("sounds.json", text)); }, text);
+    EXPECT_EQ(line.rfind(message, 0), 0u) << line;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/data/AssetRegistry.h"
 #include "engine/data/DataFile.h"
+#include "game/DataFixture.h"
 #include "hud/GameTestStart.h"
 #include "modes/DungeonData.h"
 
@@ -53,12 +54,9 @@ TEST(DungeonDataTest, ABrokenRuleStopsTheLoadNamingItsField) {
   };
   for (const Case& c : cases) {
     GameTestStart start;  // the shipped rewards are loaded
-    try {
-      LoadDungeonData(start.engine.assets(), engine::DataFile::FromText("dungeons.json", c.text));
-      ADD_FAILURE() << "loaded: " << c.field;
-    } catch (const engine::DataError& error) {
-      EXPECT_NE(std::string(error.what()).find(c.field + ":"), std::string::npos) << error.what();
-    }
+    const std::string line = data_fixture::LoadError(
+        [&] { LoadDungeonData(start.engine.assets(), engine::DataFile::FromText("dungeons.json", c.text)); }, c.field);
+    EXPECT_NE(line.find(c.field + ":"), std::string::npos) << line;
   }
 }
 

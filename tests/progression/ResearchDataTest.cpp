@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/data/DataFile.h"
+#include "game/DataFixture.h"
 #include "progression/ResearchDataLoader.h"
 #include "progression/SOResearchDatabase.h"
 #include "progression/UpgradeDataLoader.h"
@@ -202,12 +203,10 @@ TEST(ResearchDataFileTest, BrokenFilesNameTheField) {
   };
   for (const Case& c : cases) {
     engine::Engine engine;
-    try {
-      LoadResearchData(engine.assets(), engine::DataFile::FromText("research.json", MinimalFile(c.offense)));
-      ADD_FAILURE() << "loaded: " << c.path;
-    } catch (const engine::DataError& error) {
-      EXPECT_NE(std::string(error.what()).find(c.path), std::string::npos) << error.what();
-    }
+    const std::string line = data_fixture::LoadError(
+        [&] { LoadResearchData(engine.assets(), engine::DataFile::FromText("research.json", MinimalFile(c.offense))); },
+        c.path);
+    EXPECT_NE(line.find(c.path), std::string::npos) << line;
     // Nothing half-read is left behind.
     EXPECT_EQ(engine.assets().Find<SOResearchDatabase>(SOResearchDatabase::kAssetId), nullptr) << c.path;
     EXPECT_EQ(engine.assets().Find<SOResearch>("RES-MAIN-A"), nullptr) << c.path;

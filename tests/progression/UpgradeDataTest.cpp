@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/data/DataFile.h"
+#include "game/DataFixture.h"
 #include "progression/UpgradeDataLoader.h"
 #include "progression/UpgradeTestData.h"
 
@@ -154,14 +155,10 @@ TEST(UpgradeDataLoaderTest, ABrokenFieldStopsTheLoadNamingFilePathAndExpectation
   for (const Case& c : cases) {
     engine::Engine engine;
     const std::string text = ShippedWith(c.id, c.from, c.to);
-    try {
-      LoadUpgradeData(engine.assets(), engine::DataFile::FromText(kUpgradeDataFile, text));
-      ADD_FAILURE() << "no error for " << c.to;
-    } catch (const engine::DataError& e) {
-      const std::string what = e.what();
-      EXPECT_EQ(what.rfind(c.message, 0), 0u) << "for " << c.to << "\n  got: " << what;
-      EXPECT_EQ(what.find('\n'), std::string::npos) << what;
-    }
+    const std::string line = data_fixture::LoadError(
+        [&] { LoadUpgradeData(engine.assets(), engine::DataFile::FromText(kUpgradeDataFile, text)); }, c.to);
+    EXPECT_EQ(line.rfind(c.message, 0), 0u) << "for " << c.to << "\n  got: " << line;
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
     EXPECT_EQ(engine.assets().Find<SOUpgradeDatabase>(SOUpgradeDatabase::kAssetId), nullptr)
         << "a broken set registers nothing (" << c.to << ")";
     EXPECT_EQ(engine.assets().Find<SOUpgrades>("OFF003"), nullptr) << c.to;
@@ -179,14 +176,10 @@ TEST(UpgradeDataLoaderTest, SeveralBrokenRulesStillMakeOneLine) {
   const size_t at = text.find(from, text.find("\"UTIL004\""));
   ASSERT_NE(at, std::string::npos);
   text.replace(at, from.size(), R"("baseUpgradeCost": -3)");
-  try {
-    LoadUpgradeData(engine.assets(), engine::DataFile::FromText(kUpgradeDataFile, text));
-    ADD_FAILURE() << "no error";
-  } catch (const engine::DataError& e) {
-    const std::string what = e.what();
-    EXPECT_EQ(what.find('\n'), std::string::npos) << what;
-    EXPECT_NE(what.find("(and 1 more problems)"), std::string::npos) << what;
-  }
+  const std::string line = data_fixture::LoadError(
+      [&] { LoadUpgradeData(engine.assets(), engine::DataFile::FromText(kUpgradeDataFile, text)); });
+  EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+  EXPECT_NE(line.find("(and 1 more problems)"), std::string::npos) << line;
 }
 
 TEST(UpgradeRulesTest, EachBrokenRuleIsReportedPlainly) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/save/MemorySaveBackend.h"
+#include "game/DataFixture.h"
 #include "home/HomeFixture.h"
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
@@ -185,15 +186,15 @@ TEST(GemMarketTest, BrokenWheelOrMarketDataStopsTheLoadNamingTheField) {
   };
   for (const Case& c : cases) {
     const engine::DataFile file = engine::DataFile::FromText(c.wheel ? kWheelDataFile : kMarketDataFile, c.text);
-    try {
-      if (c.wheel)
-        LoadWheelData(game.engine.assets(), file);
-      else
-        LoadMarketData(game.engine.assets(), file);
-      ADD_FAILURE() << "accepted: " << c.text;
-    } catch (const engine::DataError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-    }
+    const std::string line = data_fixture::LoadError(
+        [&] {
+          if (c.wheel)
+            LoadWheelData(game.engine.assets(), file);
+          else
+            LoadMarketData(game.engine.assets(), file);
+        },
+        c.text);
+    EXPECT_NE(line.find(c.message), std::string::npos) << line;
   }
 }
 

@@ -6,14 +6,15 @@
 
 #include "core/EventWiring.h"
 #include "engine/data/DataFile.h"
+#include "game/DataFixture.h"
 #include "game/GameData.h"
 #include "hud/GameTestStart.h"
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
 #include "profile/PlayerTrackedStats.h"
 #include "rewards/PlayerRewards.h"
-#include "skins/SkinInfo.h"
 #include "rewards/RewardData.h"
+#include "skins/SkinInfo.h"
 
 namespace {
 
@@ -163,13 +164,10 @@ TEST(RewardsTest, ABrokenRewardFileNamesTheFieldAndTheExpectation) {
   };
   for (const auto& [text, field] : cases) {
     engine::AssetRegistry assets;
-    try {
-      LoadRewardData(game.engine, assets, engine::DataFile::FromText("rewards.json", text));
-      ADD_FAILURE() << "accepted: " << text;
-    } catch (const engine::DataError& error) {
-      EXPECT_NE(std::string(error.what()).find(field), std::string::npos) << error.what();
-      EXPECT_NE(std::string(error.what()).find("rewards.json"), std::string::npos) << error.what();
-    }
+    const std::string line = data_fixture::LoadError(
+        [&] { LoadRewardData(game.engine, assets, engine::DataFile::FromText("rewards.json", text)); }, text);
+    EXPECT_NE(line.find(field), std::string::npos) << line;
+    EXPECT_NE(line.find("rewards.json"), std::string::npos) << line;
     EXPECT_TRUE(assets.All<SOPlayerReward>().empty()) << "nothing registered from a broken file";
   }
 }

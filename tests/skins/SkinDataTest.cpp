@@ -1,26 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <set>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <set>
+#include <string>
 
 #include "engine/data/DataFile.h"
+#include "game/DataFixture.h"
 #include "skins/SkinDataLoader.h"
 
 namespace {
-
-std::set<std::string> SpriteIds() {
-  std::ifstream in(engine::DataDirectory() + "/sprites.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  std::set<std::string> ids;
-  const nlohmann::json sheet = nlohmann::json::parse(text.str());
-  for (const auto& [id, sprite] : sheet.at("sprites").items()) ids.insert(id);
-  return ids;
-}
 
 TEST(SkinDataTest, TheShippedLinesStartWithTheFirstSkinAndDrawOnlyKnownSprites) {
   engine::AssetRegistry assets;
@@ -31,7 +20,7 @@ TEST(SkinDataTest, TheShippedLinesStartWithTheFirstSkinAndDrawOnlyKnownSprites) 
   EXPECT_EQ(database->allSkins.front()->skinID, "SKIN001");
   EXPECT_TRUE(database->allSkins.front()->isUnlockedByGems);
 
-  const std::set<std::string> sprites = SpriteIds();
+  const std::set<std::string> sprites = data_fixture::ShippedSpriteIds();
   std::set<std::string> pictures;
   bool someLineIsWonElsewhere = false;
   for (const auto& skin : database->allSkins) {
@@ -101,13 +90,9 @@ TEST(SkinDataTest, ABrokenFileStopsTheLoadNamingTheField) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     engine::AssetRegistry assets;
-    try {
-      LoadSkinData(assets, engine::DataFile::FromText("skins.json", OneLineFile(c.edit)));
-      ADD_FAILURE() << "loaded";
-    } catch (const engine::DataError& error) {
-      EXPECT_NE(std::string(error.what()).find(std::string("skins.json: ") + c.path), std::string::npos)
-          << error.what();
-    }
+    const std::string line = data_fixture::LoadError(
+        [&] { LoadSkinData(assets, engine::DataFile::FromText("skins.json", OneLineFile(c.edit))); });
+    EXPECT_NE(line.find(std::string("skins.json: ") + c.path), std::string::npos) << line;
     EXPECT_EQ(assets.Find<SOSkinDatabase>(SOSkinDatabase::kAssetId), nullptr);
   }
 }

@@ -14,32 +14,13 @@
 #include "ultra/UIChooseUltraUpgradeWindow.h"
 #include "ultra/UIUltraUpgradeContainer.h"
 #include "ultra/UIUltraUpgradeManager.h"
+#include "ultra/UltraTestData.h"
 
 namespace {
 
+using ultra_test::MadeDatabase;
 const std::string kScreen = "HomeCanvas/Sections/UltraScreen/UltraWeapons/";
 const std::string kWindow = kScreen + "ChooseWindow/Content/Panel/";
-
-// Weapons "W1".."Wn", each stat worth 1 + 0.5 x L and priced 10 + 5 x 1.5^L x L (17, 32, 60, ...).
-std::shared_ptr<SOUltraWeaponDatabase> MadeDatabase(int weapons) {
-  auto database = std::make_shared<SOUltraWeaponDatabase>();
-  database->id = SOUltraWeaponDatabase::kAssetId;
-  for (int i = 1; i <= weapons; ++i) {
-    auto weapon = std::make_shared<SOUltraWeaponData>();
-    weapon->ultraID = weapon->id = "W" + std::to_string(i);
-    weapon->weaponName = "Weapon " + std::to_string(i);
-    weapon->weaponIconSprite = "star";
-    for (const char* stat : {"Power", "Reach", "Speed"})
-      weapon->upgradeWeaponUpgrades.push_back({.upgradeName = stat,
-                                               .upgradeBaseValue = 1.0f,
-                                               .upgradeValueIncreasePerLvl = 0.5f,
-                                               .upgradeBaseCost = 10.0f,
-                                               .upgradeCostIncreasePerLvl = 5.0f,
-                                               .upgradeCostIncreaseFactor = 1.5f});
-    database->allUltraWeapons.push_back(weapon);
-  }
-  return database;
-}
 
 // The home screen's ultra weapons over a made database, opened through the home button.
 class UltraScreenTest : public ::testing::Test {

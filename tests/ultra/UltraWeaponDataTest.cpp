@@ -1,28 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <set>
-#include <sstream>
-
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <string>
 
 #include "engine/data/DataFile.h"
+#include "game/DataFixture.h"
 #include "ultra/UltraWeaponDataLoader.h"
 
 namespace {
 
 std::shared_ptr<SOUltraWeaponDatabase> LoadShipped(engine::AssetRegistry& assets) {
   return LoadUltraWeaponData(assets, engine::DataDirectory());
-}
-
-std::set<std::string> SpriteIds() {
-  std::ifstream in(engine::DataDirectory() + "/sprites.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  std::set<std::string> ids;
-  const nlohmann::json sheet = nlohmann::json::parse(text.str());
-  for (const auto& [id, sprite] : sheet.at("sprites").items()) ids.insert(id);
-  return ids;
 }
 
 TEST(UltraWeaponDataTest, TheShippedDataKeepsEveryRule) {
@@ -34,7 +24,7 @@ TEST(UltraWeaponDataTest, TheShippedDataKeepsEveryRule) {
 
   // One weapon per in-run kind, each registered under its id, icons from the sprite sheet.
   EXPECT_EQ(database->allUltraWeapons.size(), UltraWeaponKinds().size());
-  const std::set<std::string> sprites = SpriteIds();
+  const std::set<std::string> sprites = data_fixture::ShippedSpriteIds();
   for (const auto& weapon : database->allUltraWeapons) {
     SCOPED_TRACE(weapon->ultraID);
     EXPECT_EQ(assets.Find<SOUltraWeaponData>(weapon->ultraID), weapon);
@@ -90,12 +80,9 @@ TEST(UltraWeaponDataTest, ABrokenFileStopsTheLoadNamingTheField) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     engine::AssetRegistry assets;
-    try {
-      LoadUltraWeaponData(assets, engine::DataFile::FromText("ultra_weapons.json", OneWeaponFile(c.edit)));
-      ADD_FAILURE() << "loaded";
-    } catch (const engine::DataError& error) {
-      EXPECT_NE(std::string(error.what()).find(c.path), std::string::npos) << error.what();
-    }
+    const std::string line = data_fixture::LoadError(
+        [&] { LoadUltraWeaponData(assets, engine::DataFile::FromText("ultra_weapons.json", OneWeaponFile(c.edit))); });
+    EXPECT_NE(line.find(c.path), std::string::npos) << line;
     // Nothing of a broken file is registered.
     EXPECT_EQ(assets.Find<SOUltraWeaponDatabase>(SOUltraWeaponDatabase::kAssetId), nullptr);
   }

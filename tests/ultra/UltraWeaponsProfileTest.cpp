@@ -5,38 +5,21 @@
 
 #include "../profile/ProfileTestSupport.h"
 #include "core/EventWiring.h"
-#include "game/GameData.h"
 #include "engine/platform/Random.h"
+#include "game/GameData.h"
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
 #include "profile/ProfileKeys.h"
 #include "progression/PlayerUpgradesManager.h"
+#include "ultra/UltraTestData.h"
 #include "ultra/UltraWeaponDataLoader.h"
 
 namespace {
 
+using ultra_test::MadeDatabase;
 using Result = PlayerUpgradesManager::UltraUnlockResult;
 using Offer = std::vector<std::shared_ptr<SOUltraWeaponData>>;
 using Rows = std::map<std::string, engine::SaveBackend::Row, std::less<>>;
-
-// Weapons "W1".."Wn", each stat priced 10 + 5 x 1.5^L x L.
-std::shared_ptr<SOUltraWeaponDatabase> MadeDatabase(int weapons) {
-  auto database = std::make_shared<SOUltraWeaponDatabase>();
-  database->id = SOUltraWeaponDatabase::kAssetId;
-  for (int i = 1; i <= weapons; ++i) {
-    auto weapon = std::make_shared<SOUltraWeaponData>();
-    weapon->ultraID = weapon->id = "W" + std::to_string(i);
-    for (int s = 0; s < 3; ++s)
-      weapon->upgradeWeaponUpgrades.push_back({.upgradeName = "stat",
-                                               .upgradeBaseValue = 1.0f,
-                                               .upgradeValueIncreasePerLvl = 0.5f,
-                                               .upgradeBaseCost = 10.0f,
-                                               .upgradeCostIncreasePerLvl = 5.0f,
-                                               .upgradeCostIncreaseFactor = 1.5f});
-    database->allUltraWeapons.push_back(weapon);
-  }
-  return database;
-}
 
 // Remembers each record announced by onUltraWeaponUnlocked.
 class UnlockProbe : public engine::Component {

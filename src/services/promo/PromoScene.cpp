@@ -1,6 +1,7 @@
 #include "services/promo/PromoScene.h"
 
 #include "core/EventWiring.h"
+#include "core/UiPalette.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIBuild.h"
 #include "hud/RunEndScene.h"
@@ -16,6 +17,7 @@ namespace {
 using namespace engine::ui;
 using engine::Color;
 using engine::GameObject;
+using namespace ui_palette;
 
 // The upgrades the mock button raises on camera: the first two of the offense column.
 constexpr const char* kFilmedUpgrades[] = {"OFF001", "OFF002"};
@@ -53,8 +55,10 @@ UIAdUpgradeManager& PlacePromoKit(engine::Scene& scene) {
     if (UIAdUpgradeBtn* m = ref.Get()) m->UpgradeClicked();
   });
   mock.upgradeBtn = &button;
-  mock.levelText = &Label(button.gameObject(), "Level", "LVL 1", TopStrip(90, 10), {.size = 52, .color = {0.08f, 0.09f, 0.16f, 1}, .bold = true});
-  mock.costText = &Label(button.gameObject(), "Cost", "", BottomStrip(80, 14), {.size = 46, .color = {0.08f, 0.09f, 0.16f, 1}, .bold = true});
+  mock.levelText =
+      &Label(button.gameObject(), "Level", "LVL 1", TopStrip(90, 10), {.size = 52, .color = kDarkLabel, .bold = true});
+  mock.costText =
+      &Label(button.gameObject(), "Cost", "", BottomStrip(80, 14), {.size = 46, .color = kDarkLabel, .bold = true});
   mock.onPlayerCoinRemove = coinGain;
   if (auto database = SOUpgradeDatabase::Loaded())
     for (const char* id : kFilmedUpgrades)
