@@ -125,7 +125,7 @@ class Component : public Object {
   // From inside one of them, that one still runs to its next wait and ends there.
   void StopAllSequences();
   // Delayed call by name, in scaled seconds. Survives deactivation, dies with the component. The
-  // name is a literal (the call keeps it, not a copy), so a call made on every boost allocates nothing.
+  // name is a literal (the call keeps it, not a copy), so a call made again and again allocates nothing.
   void Invoke(const char* name, float delaySeconds, std::function<void()> call);
   bool IsInvoking(std::string_view name) const;
   void CancelInvoke(std::string_view name);

@@ -247,7 +247,8 @@ void PhysicsSystem::BodyDisabled(Rigidbody& rb) {
 }
 
 void PhysicsSystem::ColliderEnabled(Collider& c) {
-  // As a body's shapes above; a shape without a body gets its bigger room when it is attached.
+  // Room for a crowd's touches from the first switch-on, as for a body's shapes; a shape without a
+  // body gets its bigger room when it is attached.
   c.touching_.reserve(kTouchRoom);
   if (c.fixture_) return;
   c.pending_ = true;
