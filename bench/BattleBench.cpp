@@ -10,36 +10,21 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <ctime>
 #include <cmath>
+#include <ctime>
 #include <vector>
 
 #include "AllocationCounter.h"
 #include "FieldLoad.h"
-#include "PoolGrowth.h"
-
 #include "battle/BattleLayers.h"
 #include "battle/CharacterDefense.h"
-#include "battle/CharacterMinionManager.h"
-#include "battle/CharacterStats.h"
-#include "battle/Enemy.h"
-#include "battle/EnemySpawner.h"
-#include "battle/GameplayScene.h"
-#include "battle/ParticlePool.h"
-#include "game/GameData.h"
-#include "engine/core/Engine.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "engine/platform/Random.h"
-#include "progression/SOUpgradeDatabase.h"
-#include "progression/SOUpgradeTier.h"
+#include "game/GameData.h"
 
 namespace {
 
+using namespace field_load;
 using Clock = std::chrono::steady_clock;
-
-constexpr int kEnemies = 300;    // at the full load
-constexpr int kMinions = 150;
-constexpr int kWarmUpFrames = 600;  // ten seconds: the army fills up and meets the enemies
 
 // This thread's processor seconds: on a shared machine wall time also counts the waits for a core.
 double ThreadSeconds() {
@@ -49,7 +34,6 @@ double ThreadSeconds() {
 }
 
 double Load(const benchmark::State& state) { return static_cast<double>(state.range(0)) / 100.0; }
-int Scaled(int count, double load) { return static_cast<int>(std::lround(count * load)); }
 
 void ScaledArgs(benchmark::internal::Benchmark* b) {
   for (int percent : {25, 50, 100, 200, 400}) b->Arg(percent);
@@ -86,40 +70,15 @@ void BM_FullField(benchmark::State& state) {
   engine.System<engine::PhysicsSystem>();
   engine.AddSystem<PhysicsMark>(physicsTime, false);
 
-  GameplaySceneDef def;
-  def.towerGodmode = true;
-  GameplaySceneObjects field;
-  engine.ActiveScene().Build([&](engine::Scene& scene) { field = BuildGameplayScene(scene, def); });
-  CharacterStats& stats = *field.stats;
-  for (const char* tier : {"Orb Shot", "Movement Range"})
-    if (auto t = stats.upgradeDatabase->GetTier(tier)) t->isUnlocked = true;
+  const GameplaySceneObjects field = BuildField(engine, {"Orb Shot", "Movement Range"});
   const double load = Load(state);
   const int enemyCount = Scaled(kEnemies, load);
-  SetStat(stats, &CharacterStats::finalMaxSpawns, static_cast<float>(Scaled(kMinions, load)));
-  SetStat(stats, &CharacterStats::finalSpawnRate, static_cast<float>(60.0 * std::max(1.0, load)));
-  SetStat(stats, &CharacterStats::finalUnitHP, 1e6f);  // the army stays at full strength
-  SetStat(stats, &CharacterStats::finalUnitDmg, 6.0f);
-  SetStat(stats, &CharacterStats::finalMoveRange, 6.0f);
-  SetStat(stats, &CharacterStats::finalOrbShotNum, 4.0f);
-  SetStat(stats, &CharacterStats::finalOrbShotDamage, 1.0f);
-  SetStat(stats, &CharacterStats::finalCritChance, 10.0f);
-  SetStat(stats, &CharacterStats::finalCritDamage, 2.0f);
+  SetArmy(*field.stats, load, 1e6f);  // the army stays at full strength
   field.minions->EnableChainLightningMinions(0.3f, 0.5f, 3);
   EnemySpawner& spawner = *field.spawner;
-
   engine::Random& random = engine.random();
-  for (int frame = 0; frame < kWarmUpFrames; ++frame) {
-    RefillEnemies(spawner, random, enemyCount);
-    engine.Step();
-  }
-  ParticlePool& pools = *field.particles.Get();
-  // Volleys line up: room for every minion's whole volley in flight at once.
-  GrowPool(pools.unitOrbShotPool(), 4 * Scaled(kMinions, load));
-  GrowPool(pools.enemyHitParticlePool());
-  GrowPool(pools.enemyDeathParticlePool());
-  GrowPool(pools.unitDeathParticlePool());
-  GrowPool(pools.chainLightningParticlePool());
-  engine.Step();  // the grown objects' first frame
+  WarmUp(engine, spawner, enemyCount);
+  GrowEffectPools(engine, *field.particles.Get(), Scaled(kMinions, load), enemyCount);
   auto& physics = engine.System<engine::PhysicsSystem>();
 
   int released = 0;

@@ -7,43 +7,23 @@
 #include <chrono>
 
 #include "FieldLoad.h"
-#include "battle/CharacterMinionManager.h"
-#include "battle/CharacterStats.h"
-#include "battle/Enemy.h"
-#include "battle/EnemySpawner.h"
-#include "battle/GameplayScene.h"
 #include "battle/PushWave.h"
 #include "cards/CardFieldObjects.h"
 #include "cards/CardPrefabSpawn.h"
-#include "engine/core/Engine.h"
 #include "engine/core/TemplateRegistry.h"
-#include "engine/platform/Random.h"
 #include "game/GameData.h"
-#include "progression/SOUpgradeDatabase.h"
-#include "progression/SOUpgradeTier.h"
 
 namespace {
+
+using namespace field_load;
 
 void BM_FullFieldExtras(benchmark::State& state) {
   engine::Engine engine(engine::EngineDef{1.0f / 60.0f, 4242u, 4});
   RegisterGameModules(engine);
   LoadGameData(engine);
-  GameplaySceneDef def;
-  def.towerGodmode = true;
-  GameplaySceneObjects field;
-  engine.ActiveScene().Build([&](engine::Scene& scene) { field = BuildGameplayScene(scene, def); });
+  const GameplaySceneObjects field = BuildField(engine, {"Orb Shot", "Movement Range", "Burn Field", "Push Wave"});
   CharacterStats& stats = *field.stats;
-  for (const char* tier : {"Orb Shot", "Movement Range", "Burn Field", "Push Wave"})
-    if (auto t = stats.upgradeDatabase->GetTier(tier)) t->isUnlocked = true;
-  SetStat(stats, &CharacterStats::finalMaxSpawns, 150.0f);
-  SetStat(stats, &CharacterStats::finalSpawnRate, 60.0f);
-  SetStat(stats, &CharacterStats::finalUnitHP, 1e6f);
-  SetStat(stats, &CharacterStats::finalUnitDmg, 6.0f);
-  SetStat(stats, &CharacterStats::finalMoveRange, 6.0f);
-  SetStat(stats, &CharacterStats::finalOrbShotNum, 4.0f);
-  SetStat(stats, &CharacterStats::finalOrbShotDamage, 1.0f);
-  SetStat(stats, &CharacterStats::finalCritChance, 10.0f);
-  SetStat(stats, &CharacterStats::finalCritDamage, 2.0f);
+  SetArmy(stats, 1.0, 1e6f);
   SetStat(stats, &CharacterStats::finalBurningFieldDmg, 0.3f);
   SetStat(stats, &CharacterStats::finalPushFrequency, 15.0f);
   SetStat(stats, &CharacterStats::finalPushStrength, 1.0f);
@@ -58,14 +38,11 @@ void BM_FullFieldExtras(benchmark::State& state) {
 
   EnemySpawner& spawner = *field.spawner;
   engine::Random& random = engine.random();
-  for (int frame = 0; frame < 600; ++frame) {
-    RefillEnemies(spawner, random, 300);
-    engine.Step();
-  }
+  WarmUp(engine, spawner, kEnemies);
   double seconds = 0, waves = 0;
   const uint64_t frames0 = engine.FrameCount();
   for (auto _ : state) {
-    RefillEnemies(spawner, random, 300);
+    RefillEnemies(spawner, random, kEnemies);
     const auto start = std::chrono::steady_clock::now();
     engine.Step();
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

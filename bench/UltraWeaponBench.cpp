@@ -1,6 +1,7 @@
-// BM_FullFieldUltra: BM_FullField's field (the same army, enemy load and stats) with every ultra
-// weapon of the game's data unlocked and acting: the perks on every minion, the black hole's pull
-// and ticks, the fog's ticks, the hit men, a giant minion and the factory boost. Reports the
+// BM_FullFieldUltra: BM_FullField's field (the same army, enemy load and stats, but minions that
+// die) with every ultra weapon of the game's data unlocked and acting: the perks on every minion,
+// the black hole's pull and ticks, the fog's ticks, the hit men, a giant minion and the factory
+// boost. The army, its split and raised minions fall and are replaced at a steady rate. Reports the
 // milliseconds of one frame and heap allocations per frame, as BM_FullField does.
 #include <benchmark/benchmark.h>
 
@@ -10,54 +11,37 @@
 
 #include "AllocationCounter.h"
 #include "FieldLoad.h"
-#include "PoolGrowth.h"
-#include "battle/ParticlePool.h"
-#include "battle/CharacterMinionManager.h"
-#include "battle/CharacterStats.h"
-#include "battle/Enemy.h"
-#include "battle/EnemySpawner.h"
-#include "battle/GameplayScene.h"
-#include "engine/core/Engine.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "engine/platform/Random.h"
 #include "game/GameData.h"
-#include "progression/SOUpgradeDatabase.h"
-#include "progression/SOUpgradeTier.h"
 #include "ultra/CooldownUltraWeapon.h"
 #include "ultra/SOUltraWeaponDatabase.h"
 #include "ultra/UltraWeaponScene.h"
 
 namespace {
 
+using namespace field_load;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kEnemies = 300;  // at the full load, as BM_FullField
-constexpr int kMinions = 150;
-constexpr int kWarmUpFrames = 600;
+// Minions that fall to a few dozen hits: the army, its split minions and its raised ones die and
+// are replaced at a steady rate, so the field stays the same size however long it is measured.
+constexpr float kUnitHP = 60.0f;
 
 void BM_FullFieldUltra(benchmark::State& state) {
   engine::Engine engine(engine::EngineDef{1.0f / 60.0f, 4242u, 4});
   RegisterGameModules(engine);
   LoadGameData(engine);
 
-  GameplaySceneDef def;
-  def.towerGodmode = true;
-  GameplaySceneObjects field;
-  engine.ActiveScene().Build([&](engine::Scene& scene) { field = BuildGameplayScene(scene, def); });
-  CharacterStats& stats = *field.stats;
-  for (const char* tier : {"Orb Shot", "Movement Range"})
-    if (auto t = stats.upgradeDatabase->GetTier(tier)) t->isUnlocked = true;
+  const GameplaySceneObjects field = BuildField(engine, {"Orb Shot", "Movement Range"});
   const double load = static_cast<double>(state.range(0)) / 100.0;
-  const int enemyCount = static_cast<int>(std::lround(kEnemies * load));
-  SetStat(stats, &CharacterStats::finalMaxSpawns, static_cast<float>(std::lround(kMinions * load)));
-  SetStat(stats, &CharacterStats::finalSpawnRate, static_cast<float>(60.0 * std::max(1.0, load)));
-  SetStat(stats, &CharacterStats::finalUnitHP, 1e6f);
-  SetStat(stats, &CharacterStats::finalUnitDmg, 6.0f);
-  SetStat(stats, &CharacterStats::finalMoveRange, 6.0f);
-  SetStat(stats, &CharacterStats::finalOrbShotNum, 4.0f);
-  SetStat(stats, &CharacterStats::finalOrbShotDamage, 1.0f);
-  SetStat(stats, &CharacterStats::finalCritChance, 10.0f);
-  SetStat(stats, &CharacterStats::finalCritDamage, 2.0f);
+  const int enemyCount = Scaled(kEnemies, load);
+  CharacterStats& stats = *field.stats;
+  SetArmy(stats, load, kUnitHP);
+  // The factory's boost recomputes the spawn rate from the run's upgrade levels, which this field
+  // does not use: the army keeps its own rate, so it refills as fast as it falls.
+  auto& rateKeeper = engine.ActiveScene().CreateObject("ArmySpawnRate");
+  stats.finalSpawnRate->onUpgradedEvent.AddFn(
+      &rateKeeper,
+      [&stats, rate = stats.finalSpawnRate->finalStat](std::string) { stats.finalSpawnRate->finalStat = rate; });
 
   // Every weapon unlocked at level 20, so the perks come often; each cooldown is cut to 10 s so the
   // measured frames see the weapons' effects, not their waits.
@@ -76,22 +60,13 @@ void BM_FullFieldUltra(benchmark::State& state) {
 
   EnemySpawner& spawner = *field.spawner;
   engine::Random& random = engine.random();
-  for (int frame = 0; frame < kWarmUpFrames; ++frame) {
-    RefillEnemies(spawner, random, enemyCount);
-    engine.Step();
-  }
+  // Raised minions live ten seconds: their number is steady from the second ten seconds on.
+  WarmUp(engine, spawner, enemyCount, 3 * kWarmUpFrames);
 
   // The raised and split minions and the bursts of deaths under the black hole take the pools past
   // what the plain field needs: grow them all before measuring.
   GrowPool(field.minions->unitMobPool());
-  ParticlePool& pools = *field.particles.Get();
-  GrowPool(pools.unitOrbShotPool(), 4 * static_cast<int>(std::lround(kMinions * load)));
-  GrowPool(pools.enemyHitParticlePool());
-  GrowPool(pools.enemyDeathParticlePool());
-  GrowPool(pools.unitDeathParticlePool());
-  GrowPool(pools.unitDeathExplosionParticlePool());
-  GrowPool(pools.chainLightningParticlePool());
-  engine.Step();  // the grown objects' first frame
+  GrowEffectPools(engine, *field.particles.Get(), Scaled(kMinions, load), enemyCount);
   const int minionsMade0 = field.minions->unitMobPool().CountAll();
 
   double totalSeconds = 0;

@@ -22,8 +22,9 @@
 #include "progression/SOUpgradeDatabase.h"
 
 namespace {
-// Units of the field's sizes that can touch one unit at once (seven around a 0.35 m circle).
-constexpr size_t kContactRoom = 8;
+// Units of the field's sizes that can touch one unit at once (seven around a 0.35 m circle, twice
+// that in a crowd packed by a pull).
+constexpr size_t kContactRoom = 16;
 
 using Slot = CharacterStats::Record CharacterStats::*;
 
@@ -70,6 +71,9 @@ void CharacterUnit::OnCreate() {
   // Room for every unit that can touch this one at once: contacts come and go every frame, and the
   // list then never grows while the battle runs.
   onDamageEnemy.Reserve(kContactRoom);
+  // And for the death subscription of its first frame: a minion made ahead of the fight has its
+  // first frame on the field.
+  if (UnitHP* hp = unitHP.Get()) hp->onUnitDeath.Reserve(1);
 }
 
 void CharacterUnit::OnFirstFrame() {

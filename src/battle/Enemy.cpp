@@ -19,8 +19,9 @@
 #include "profile/PlayerManager.h"
 
 namespace {
-// Units of the field's sizes that can touch one unit at once (seven around a 0.35 m circle).
-constexpr size_t kContactRoom = 8;
+// Units of the field's sizes that can touch one unit at once (seven around a 0.35 m circle, twice
+// that in a crowd packed by a pull).
+constexpr size_t kContactRoom = 16;
 
 // Enemies with nowhere better to go walk below the tower.
 constexpr engine::Vec2 kBelowTower{0.0f, -15.0f};

@@ -34,6 +34,11 @@ Engine::Engine(EngineDef def)
       save_(SaveStore::InMemory()) {
   previousCurrent_ = gCurrent;
   gCurrent = this;
+  // Room for the timed sequences of a busy field (a crowd's deaths, chains and knockbacks), so a
+  // new peak of them does not move the list in the middle of a frame.
+  sequences_.reserve(kSequenceRoom);
+  delayedCalls_.reserve(kDelayedCallRoom);
+  dueCalls_.reserve(kDelayedCallRoom);
   persistentScene_ = std::make_unique<Scene>(*this, "Persistent");
   activeScene_ = std::make_unique<Scene>(*this, "Untitled");
   // Local stand-ins until the app or a test puts its own services in.
@@ -659,9 +664,9 @@ void Engine::RunSequences(bool endOfFrame) {
 
 // ---------------------------------------------------------------- delayed calls
 
-void Engine::Invoke(Component& owner, std::string name, float delay, std::function<void()> call) {
+void Engine::Invoke(Component& owner, const char* name, float delay, std::function<void()> call) {
   if (owner.destroyed_) return;
-  delayedCalls_.push_back({owner.Id(), std::move(name), time_.time() + static_cast<double>(delay),
+  delayedCalls_.push_back({owner.Id(), name, time_.time() + static_cast<double>(delay),
                            ++delayedCallCounter_, std::move(call)});
 }
 

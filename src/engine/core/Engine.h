@@ -153,7 +153,7 @@ class Engine {
   // ---- used by components ----
   void StartSequence(Component& owner, Sequence sequence);
   void StopSequences(const Component& owner);
-  void Invoke(Component& owner, std::string name, float delay, std::function<void()> call);
+  void Invoke(Component& owner, const char* name, float delay, std::function<void()> call);
   bool IsInvoking(const Component& owner, std::string_view name) const;
   void CancelInvoke(const Component& owner, std::string_view name);
   size_t LiveSequenceCount() const;
@@ -169,7 +169,7 @@ class Engine {
   };
   struct DelayedCall {
     ObjectId owner;
-    std::string name;
+    std::string_view name;  // a literal
     double due = 0;
     uint64_t order = 0;
     std::function<void()> call;
@@ -244,6 +244,8 @@ class Engine {
   bool sequenceSlotsFreed_ = false;      // emptied slots wait in sequences_
   std::vector<Ref<Component>> pendingFirstFrame_;
   std::vector<Ref<Component>> firstFrameBatch_;  // the batch being started, kept for its memory
+  static constexpr size_t kSequenceRoom = 1024;
+  static constexpr size_t kDelayedCallRoom = 64;
   std::vector<SequenceSlot> sequences_;
   std::vector<DelayedCall> delayedCalls_;
   std::vector<DelayedCall> dueCalls_;  // this frame's due calls, in running order

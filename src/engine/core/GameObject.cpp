@@ -208,8 +208,8 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::StartSequence(Sequence sequence) { GetEngine().StartSequence(*this, std::move(sequence)); }
 void Component::StopAllSequences() { GetEngine().StopSequences(*this); }
-void Component::Invoke(std::string name, float delaySeconds, std::function<void()> call) {
-  GetEngine().Invoke(*this, std::move(name), delaySeconds, std::move(call));
+void Component::Invoke(const char* name, float delaySeconds, std::function<void()> call) {
+  GetEngine().Invoke(*this, name, delaySeconds, std::move(call));
 }
 bool Component::IsInvoking(std::string_view name) const { return GetEngine().IsInvoking(*this, name); }
 void Component::CancelInvoke(std::string_view name) { GetEngine().CancelInvoke(*this, name); }

@@ -11,6 +11,12 @@ constexpr float kTimeEpsilon = 1e-5f;
 constexpr float kFadeStart = 0.5f;  // fraction of the lifetime after which the text fades
 }  // namespace
 
+FloatingTextSystem::FloatingTextSystem() {
+  texts_.reserve(kTextsRoom);
+  spareTexts_.resize(kTextsRoom);
+  for (std::string& spare : spareTexts_) spare.reserve(kFloatingTextRoom);
+}
+
 void FloatingTextPlayer::OnPlayFeedback() {
   Engine& engine = GetEngine();
   const bool persistent = &GetScene() == &engine.PersistentScene();
@@ -46,25 +52,12 @@ void FloatingTextSystem::Tick(Engine& engine) {
     t.position = t.origin + Vec3{0, t.settings.riseDistance * Evaluate(Ease::OutQuad, f), 0};
     t.alpha = f <= kFadeStart ? 1.0f : 1.0f - (f - kFadeStart) / (1.0f - kFadeStart);
   }
-  // Faded texts leave their memory to the next ones.
-  size_t out = 0;
-  for (size_t i = 0; i < texts_.size(); ++i) {
-    FloatingText& t = texts_[i];
-    if (t.elapsed + kTimeEpsilon >= t.settings.lifetime) {
-      spareTexts_.push_back(std::move(t.text));
-      continue;
-    }
-    if (out != i) texts_[out] = std::move(t);
-    ++out;
-  }
-  texts_.resize(out);
+  Drop([](const FloatingText& t) { return t.elapsed + kTimeEpsilon >= t.settings.lifetime; });
 }
 
 void FloatingTextSystem::OnSceneUnloading(Scene& scene) {
-  if (&scene == &scene.GetEngine().PersistentScene())
-    texts_.clear();
-  else
-    std::erase_if(texts_, [](const FloatingText& t) { return !t.persistent; });
+  const bool all = &scene == &scene.GetEngine().PersistentScene();
+  Drop([all](const FloatingText& t) { return all || !t.persistent; });
 }
 
 }  // namespace engine

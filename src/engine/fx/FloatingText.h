@@ -19,6 +19,9 @@ struct FloatingTextDef {
   bool useUnscaledTime = false;
 };
 
+// Characters a text's memory is made with: a reward text with two amounts.
+inline constexpr size_t kFloatingTextRoom = 48;
+
 // One text on its way up; lives in FloatingTextSystem, not on any object.
 struct FloatingText {
   std::string text;  // rich text, parsed by whoever draws it
@@ -35,12 +38,10 @@ struct FloatingText {
 // with it when it unloads.
 class FloatingTextSystem : public EngineSystem {
  public:
-  // Room for the texts of a busy field (a hit and a kill text for hundreds of enemies), kept so a
-  // steady frame allocates nothing.
-  FloatingTextSystem() {
-    texts_.reserve(kTextsRoom);
-    spareTexts_.reserve(kTextsRoom);
-  }
+  // Room for the texts of a busy field (a hit and a kill text for hundreds of enemies), made up front
+  // so a steady frame allocates nothing: a short text (kept in the string itself) must not leave a
+  // string without room for the next, longer one.
+  FloatingTextSystem();
   FrameSlot Slot() const override { return FrameSlot::FloatingTexts; }
   void Tick(Engine& engine) override;
   void OnSceneUnloading(Scene& scene) override;
@@ -49,6 +50,22 @@ class FloatingTextSystem : public EngineSystem {
   const std::vector<FloatingText>& Texts() const { return texts_; }
 
  private:
+  // Removes the texts `gone` picks, in order; their memory goes to the spares for the next texts.
+  template <class Gone>
+  void Drop(Gone gone) {
+    size_t out = 0;
+    for (size_t i = 0; i < texts_.size(); ++i) {
+      FloatingText& t = texts_[i];
+      if (gone(t)) {
+        spareTexts_.push_back(std::move(t.text));
+        continue;
+      }
+      if (out != i) texts_[out] = std::move(t);
+      ++out;
+    }
+    texts_.resize(out);
+  }
+
   static constexpr size_t kTextsRoom = 512;
   std::vector<FloatingText> texts_;
   std::vector<std::string> spareTexts_;  // the memory of texts that have faded, for the next ones
@@ -58,7 +75,7 @@ class FloatingTextSystem : public EngineSystem {
 // on its own, so the object may move on or go back to a pool right after Play().
 class FloatingTextPlayer : public Feedback {
  public:
-  explicit FloatingTextPlayer(FloatingTextDef def = {}) : settings(def) { text_.reserve(kTextRoom); }
+  explicit FloatingTextPlayer(FloatingTextDef def = {}) : settings(def) { text_.reserve(kFloatingTextRoom); }
 
   FloatingTextDef settings;
   // Copied into the text's kept memory, so a text set at every kill allocates nothing once it has grown.
@@ -69,7 +86,6 @@ class FloatingTextPlayer : public Feedback {
   void OnPlayFeedback() override;
 
  private:
-  static constexpr size_t kTextRoom = 48;  // a reward text with two amounts
   std::string text_;
 };
 

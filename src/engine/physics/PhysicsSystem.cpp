@@ -37,7 +37,8 @@ Vec2 Rotate(Vec2 v, float radians) {
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-constexpr size_t kTouchRoom = 16;  // shapes touching one shape at once in a crowd packed by a pull
+constexpr size_t kTouchRoom = 32;  // shapes touching one shape at once in a crowd packed by a pull
+constexpr size_t kShapesRoom = 4;  // shapes on one body (a unit's own and its triggers)
 // A shape with no body of its own stands still (a wall, the tower): a whole crowd piles up on it.
 constexpr size_t kStillTouchRoom = 256;
 
@@ -211,6 +212,9 @@ void PhysicsSystem::RefilterAll() {
 // ---------------------------------------------------------------- component hooks
 
 void PhysicsSystem::BodyEnabled(Rigidbody& rb) {
+  // Room for its shapes from the first switch-on: a pooled unit made ahead of the fight (and never
+  // on the field since) gets its body without allocating in the middle of a frame.
+  rb.attached_.reserve(kShapesRoom);
   rb.pending_ = true;
   pendingBodies_.emplace_back(&rb);
   // Shapes below that sit on another body (their own, or a farther parent's) move to this one.
@@ -243,6 +247,9 @@ void PhysicsSystem::BodyDisabled(Rigidbody& rb) {
 }
 
 void PhysicsSystem::ColliderEnabled(Collider& c) {
+  // Room for a crowd's touches from the first switch-on, as for a body's shapes; a shape without a
+  // body gets its bigger room when it is attached.
+  c.touching_.reserve(kTouchRoom);
   if (c.fixture_) return;
   c.pending_ = true;
   pendingColliders_.emplace_back(&c);

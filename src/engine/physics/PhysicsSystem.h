@@ -89,7 +89,7 @@ class PhysicsSystem final : public EngineSystem {
   class ScratchExits {
    public:
     explicit ScratchExits(PhysicsSystem& ps) : ps_(ps) {
-      if (ps_.exitDepth_ == ps_.exitBuffers_.size()) ps_.exitBuffers_.emplace_back();
+      if (ps_.exitDepth_ == ps_.exitBuffers_.size()) ps_.exitBuffers_.emplace_back().reserve(kExitRoom);
       exits = &ps_.exitBuffers_[ps_.exitDepth_++];
       exits->clear();
     }
@@ -101,6 +101,9 @@ class PhysicsSystem final : public EngineSystem {
    private:
     PhysicsSystem& ps_;
   };
+  // A new buffer has room for the exits of a body in a packed crowd (the touches of each of its
+  // shapes at once), so the first death in a crowd does not grow it mid-frame.
+  static constexpr size_t kExitRoom = 64;
   std::deque<Exits> exitBuffers_;  // a deque: borrowed buffers stay put while deeper ones are added
   size_t exitDepth_ = 0;
 

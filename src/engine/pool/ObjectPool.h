@@ -66,6 +66,9 @@ class ObjectPool {
       object = def_.create();
       if (!object) return nullptr;
       ++countAll_;
+      // Room to keep every object made so far: a release (often from a callback in the middle of a
+      // frame) then never grows the list.
+      if (kept_.capacity() < static_cast<size_t>(countAll_)) kept_.reserve(2 * static_cast<size_t>(countAll_));
     }
     Use& use = uses_[Key(object->Id())];
     use.inPool = false;

@@ -12,6 +12,13 @@ class ParticleEffect;
 // switched off) is not listed and costs nothing: it joins when it plays or has a notice to deliver.
 class ParticleEffectSystem : public EngineSystem {
  public:
+  // Room for the effects of a busy field (a hit spark per blow of a crowd), so a new peak of playing
+  // effects does not grow the lists in the middle of a frame.
+  ParticleEffectSystem() {
+    live_.reserve(kEffectsRoom);
+    joining_.reserve(kEffectsRoom);
+    merged_.reserve(kEffectsRoom);
+  }
   FrameSlot Slot() const override { return FrameSlot::Particles; }
   void Tick(Engine& engine) override;
 
@@ -24,6 +31,7 @@ class ParticleEffectSystem : public EngineSystem {
     Ref<ParticleEffect> effect;
     uint64_t serial = 0;
   };
+  static constexpr size_t kEffectsRoom = 4096;
   std::vector<Entry> live_;     // by serial
   std::vector<Entry> joining_;  // woken since the last tick
   std::vector<Entry> merged_;   // the merge's output, kept for its memory

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 #include "engine/core/Engine.h"
 
@@ -167,6 +168,60 @@ TEST_F(SequenceTest, LiveSequencesKeepTheirOwnStateWhileFramesAreReused) {
   engine.StepFrames(4);
   EXPECT_EQ(k.intact, 2 * started);
   EXPECT_EQ(engine.LiveSequenceCount(), 0u);
+}
+
+// A local that counts its destructions: a sequence's frame is torn down once, however it ends.
+struct Guard {
+  int* destroyed;
+  ~Guard() { ++*destroyed; }
+};
+
+class Stopped : public Component {
+ public:
+  Sequence Held(int* destroyed, int* resumed) {
+    const Guard guard{destroyed};
+    std::array<int, 24> filler{};
+    filler.fill(-1);
+    co_await WaitSeconds(10.0f);
+    if (filler[0] == -1) ++*resumed;
+  }
+};
+
+TEST_F(SequenceTest, FramesOfSequencesEndedEarlyAreReusedCleanOnce) {
+  // However a sequence ends before its last step, its frame goes back once and its locals are torn
+  // down once (a frame given back twice would be handed to two sequences at once); the next wave of sequences then takes those frames with state of its own.
+  enum class End { OwnerOff, OwnerDestroyed, StopAll, RefusedStart };
+  for (End end : {End::OwnerOff, End::OwnerDestroyed, End::StopAll, End::RefusedStart}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    Engine e;
+    constexpr int kOwners = 40, kEach = 3;
+    int destroyed = 0, resumed = 0;
+    std::vector<Stopped*> owners;
+    for (int i = 0; i < kOwners; ++i) owners.push_back(&e.ActiveScene().CreateObject("Owner").AddComponent<Stopped>());
+    e.Step();
+    if (end == End::RefusedStart)
+      for (Stopped* s : owners) s->gameObject().SetActive(false);
+    for (Stopped* s : owners)
+      for (int k = 0; k < kEach; ++k) s->StartSequence(s->Held(&destroyed, &resumed));
+    e.Step();
+    for (Stopped* s : owners) {
+      if (end == End::OwnerOff) s->gameObject().SetActive(false);
+      if (end == End::StopAll) s->StopAllSequences();
+      if (end == End::OwnerDestroyed) e.Destroy(s->gameObject());
+    }
+    e.Step();
+    // A refused sequence never ran, so its locals were never made.
+    const int made = end == End::RefusedStart ? 0 : kOwners * kEach;
+    EXPECT_EQ(destroyed, made);
+    EXPECT_EQ(resumed, 0);
+    EXPECT_EQ(e.LiveSequenceCount(), 0u);
+
+    auto& k = e.ActiveScene().CreateObject("Keeper").AddComponent<Keeper>();
+    for (int i = 0; i < 2 * kOwners * kEach; ++i) k.StartSequence(k.Keep(i, 1 + i % 2));
+    e.StepFrames(3);
+    EXPECT_EQ(k.intact, 2 * kOwners * kEach);
+    EXPECT_EQ(destroyed, made);
+  }
 }
 
 }  // namespace
