@@ -65,7 +65,7 @@ UIDamageChallengeManager& PlaceChallengeWindow(GameObject& canvas) {
   window.milestoneContainerPrefab = MakeMilestoneRow;
   Label(panel, "StartHint", "One ticket an attempt. Two tickets each period.", Anchored(anchor::Bottom, 860, 60, 0, 220),
         {.size = 34, .color = kMuted});
-  MakeButton(panel, "StartBtn", "START", Anchored(anchor::Bottom, 460, 150, 0, 50), Call(window, &UIDamageChallengeManager::StartBtnClicked),
+  window.startButton = &MakeButton(panel, "StartBtn", "START", Anchored(anchor::Bottom, 460, 150, 0, 50), Call(window, &UIDamageChallengeManager::StartBtnClicked),
              {.sprite = "button_green", .label = {.size = 64, .color = kDarkLabel, .bold = true}});
   return window;
 }

@@ -63,6 +63,7 @@ void UIDamageChallengeManager::SetChallengeScreen(int challengeLeague,
     }
   }
   if (auto* tickets = entryTicketsText.Get()) tickets->text = std::to_string(entryTickets);
+  if (auto* button = startButton.Get()) button->interactable = entryTickets > 0;
   if (auto* best = currHighestDamageText.Get()) best->text = engine::FormatPattern(std::trunc(currHighestDamage), "0");
 }
 

@@ -6,6 +6,7 @@
 #include "battle/ObjectTemplate.h"
 #include "core/UIWindow.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "modes/DungeonData.h"
@@ -44,6 +45,7 @@ class UIDamageChallengeManager : public UIWindow {
   engine::Ref<engine::GameObject> notInProgressOverlay;  // nothing shows it yet
   engine::Ref<engine::ui::Text> timeUntilResetText;
   engine::Ref<engine::ui::Text> entryTicketsText;
+  engine::Ref<engine::ui::Button> startButton;  // greyed out while no ticket is left
   float resetTimeCounter = 0.0f;
   std::vector<std::string> leagueSprites;  // by league value
 

@@ -20,6 +20,7 @@
 #include "modes/DungeonTestKit.h"
 #include "modes/PlayerBossChallengerManager.h"
 #include "modes/UIDamageChallengeGameOverManager.h"
+#include "modes/UIDamageChallengeManager.h"
 #include "profile/CommitLog.h"
 #include "profile/PlayerCurrencyManager.h"
 #include "rewards/RewardData.h"
@@ -147,7 +148,8 @@ TEST(DamageChallengeTest, EachStartSpendsATicketUntilNoneIsLeftAndTheKeyBringsAN
   game.Open();
   ASSERT_TRUE(game.home.ui.Click(kChallengeBtn));
   EXPECT_EQ(game.home.Text(std::string(kWindow) + "Tickets"), "0");
-  ASSERT_TRUE(game.home.ui.Click(std::string(kWindow) + "StartBtn"));
+  EXPECT_FALSE(game.home.ui.Click(std::string(kWindow) + "StartBtn")) << "greyed out without a ticket";
+  UIDamageChallengeManager::instance.Get()->StartBtnClicked();
   game.home.start.engine.StepFrames(30);
   EXPECT_EQ(game.home.start.Scene(), "HomeScene") << "no ticket, no start";
   EXPECT_EQ(Challenge()->entryTickets, 0);
@@ -157,6 +159,7 @@ TEST(DamageChallengeTest, EachStartSpendsATicketUntilNoneIsLeftAndTheKeyBringsAN
   game.home.start.engine.StepFrames(1);
   EXPECT_EQ(Challenge()->entryTickets, 2);
   EXPECT_EQ(game.home.Text(std::string(kWindow) + "Tickets"), "2");
+  EXPECT_TRUE(game.home.ui.Click(std::string(kWindow) + "StartBtn")) << "a new ticket lights the button again";
   EXPECT_EQ(Challenge()->challengeResetDate, Day(6, 10));
 }
 
