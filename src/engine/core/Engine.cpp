@@ -664,14 +664,22 @@ void Engine::RunSequences(bool endOfFrame) {
 
 // ---------------------------------------------------------------- delayed calls
 
-void Engine::Invoke(Component& owner, const char* name, float delay, std::function<void()> call) {
+Engine::CallName::CallName(std::string_view name) {
+  if (name.size() > kMaxLength)
+    throw std::length_error("delayed call name \"" + std::string(name) + "\" is longer than " + std::to_string(kMaxLength) +
+                            " characters");
+  std::copy(name.begin(), name.end(), chars_.begin());
+  length_ = static_cast<uint8_t>(name.size());
+}
+
+void Engine::Invoke(Component& owner, std::string_view name, float delay, std::function<void()> call) {
   if (owner.destroyed_) return;
-  delayedCalls_.push_back({owner.Id(), name, time_.time() + static_cast<double>(delay),
+  delayedCalls_.push_back({owner.Id(), CallName(name), time_.time() + static_cast<double>(delay),
                            ++delayedCallCounter_, std::move(call)});
 }
 
 bool Engine::IsInvoking(const Component& owner, std::string_view name) const {
-  auto match = [&](const DelayedCall& d) { return d.call && d.owner == owner.Id() && d.name == name; };
+  auto match = [&](const DelayedCall& d) { return d.call && d.owner == owner.Id() && d.name.View() == name; };
   if (std::any_of(delayedCalls_.begin(), delayedCalls_.end(), match)) return true;
   // Due this frame and still waiting for its turn.
   return dueCalls_.size() > dueCursor_ &&
@@ -679,9 +687,9 @@ bool Engine::IsInvoking(const Component& owner, std::string_view name) const {
 }
 
 void Engine::CancelInvoke(const Component& owner, std::string_view name) {
-  std::erase_if(delayedCalls_, [&](const DelayedCall& d) { return d.owner == owner.Id() && d.name == name; });
+  std::erase_if(delayedCalls_, [&](const DelayedCall& d) { return d.owner == owner.Id() && d.name.View() == name; });
   for (size_t i = dueCursor_ + 1; i < dueCalls_.size(); ++i)
-    if (dueCalls_[i].owner == owner.Id() && dueCalls_[i].name == name) dueCalls_[i].call = nullptr;
+    if (dueCalls_[i].owner == owner.Id() && dueCalls_[i].name.View() == name) dueCalls_[i].call = nullptr;
 }
 
 void Engine::RunDelayedCalls() {

@@ -153,7 +153,7 @@ class Engine {
   // ---- used by components ----
   void StartSequence(Component& owner, Sequence sequence);
   void StopSequences(const Component& owner);
-  void Invoke(Component& owner, const char* name, float delay, std::function<void()> call);
+  void Invoke(Component& owner, std::string_view name, float delay, std::function<void()> call);
   bool IsInvoking(const Component& owner, std::string_view name) const;
   void CancelInvoke(const Component& owner, std::string_view name);
   size_t LiveSequenceCount() const;
@@ -167,9 +167,21 @@ class Engine {
     ObjectId owner;
     uint32_t epoch = 0;
   };
+  // A delayed call's name, kept inside the call so scheduling one touches no heap.
+  class CallName {
+   public:
+    static constexpr size_t kMaxLength = 47;
+    CallName() = default;
+    explicit CallName(std::string_view name);  // throws std::length_error past kMaxLength
+    std::string_view View() const { return {chars_.data(), length_}; }
+
+   private:
+    std::array<char, kMaxLength> chars_{};
+    uint8_t length_ = 0;
+  };
   struct DelayedCall {
     ObjectId owner;
-    std::string_view name;  // a literal
+    CallName name;
     double due = 0;
     uint64_t order = 0;
     std::function<void()> call;

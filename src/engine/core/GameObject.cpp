@@ -208,7 +208,7 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::StartSequence(Sequence sequence) { GetEngine().StartSequence(*this, std::move(sequence)); }
 void Component::StopAllSequences() { GetEngine().StopSequences(*this); }
-void Component::Invoke(const char* name, float delaySeconds, std::function<void()> call) {
+void Component::Invoke(std::string_view name, float delaySeconds, std::function<void()> call) {
   GetEngine().Invoke(*this, name, delaySeconds, std::move(call));
 }
 bool Component::IsInvoking(std::string_view name) const { return GetEngine().IsInvoking(*this, name); }

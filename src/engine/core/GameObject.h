@@ -124,9 +124,9 @@ class Component : public Object {
   void StartSequence(Sequence sequence);
   // From inside one of them, that one still runs to its next wait and ends there.
   void StopAllSequences();
-  // Delayed call by name, in scaled seconds. Survives deactivation, dies with the component. The
-  // name is a literal (the call keeps it, not a copy), so a call made again and again allocates nothing.
-  void Invoke(const char* name, float delaySeconds, std::function<void()> call);
+  // Delayed call by name (at most 47 characters, kept inside the call, so scheduling one allocates
+  // nothing), in scaled seconds. Survives deactivation, dies with the component.
+  void Invoke(std::string_view name, float delaySeconds, std::function<void()> call);
   bool IsInvoking(std::string_view name) const;
   void CancelInvoke(std::string_view name);
 

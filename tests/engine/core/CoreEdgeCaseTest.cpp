@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -440,6 +441,28 @@ TEST(CoreEdgeCase, DueDelayedCallsCanStillBeCancelledByEarlierOnes) {
   EXPECT_TRUE(laterPending);
   engine.Step();
   EXPECT_EQ(ran.back(), "Again");
+}
+
+// A delayed call keeps its own copy of its name: a name built at run time still finds its call after
+// the string it came from is gone, and a name too long to keep is refused at once.
+TEST(CoreEdgeCase, DelayedCallsKeepTheirNamesAndRefuseOnesTooLong) {
+  Engine engine;
+  Counter& c = engine.ActiveScene().CreateObject("O").AddComponent<Counter>();
+  int calls = 0;
+  {
+    std::string name = "Retry";
+    name += std::to_string(7);
+    c.Invoke(name, 0.1f, [&] { ++calls; });
+    name.assign(40, 'x');
+  }
+  EXPECT_TRUE(c.IsInvoking("Retry7"));
+  c.CancelInvoke("Retry7");
+  EXPECT_FALSE(c.IsInvoking("Retry7"));
+  c.Invoke(std::string(47, 'n'), 0.1f, [&] { ++calls; });
+  EXPECT_TRUE(c.IsInvoking(std::string(47, 'n')));
+  EXPECT_THROW(c.Invoke(std::string(48, 'n'), 0.1f, [&] { ++calls; }), std::length_error);
+  engine.StepFrames(10);
+  EXPECT_EQ(calls, 1);
 }
 
 // A direct load and a background load asked for in the same frame: the later one wins. Before, a

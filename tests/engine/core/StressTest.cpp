@@ -360,10 +360,9 @@ void InvokeRandom(StressComp& c) {
   d.frame = Now();
   d.fromDelayed = w->inDelayed;
   d.order = ++w->callCounter;
-  const char* name = R(2) ? "A" : "B";  // a literal: the engine keeps the name, not a copy
-  d.name = name;
+  d.name = R(2) ? "A" : "B";
   w->calls.push_back(d);
-  c.Invoke(name, delay, [id] { DelayedBody(id); });
+  c.Invoke(d.name, delay, [id] { DelayedBody(id); });
   if (c.IsAlive() && !c.Me().destroyeds && !c.IsInvoking(d.name)) V("IsInvoking false right after Invoke");
 }
 
