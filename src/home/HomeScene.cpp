@@ -228,7 +228,8 @@ UIMainManager& BuildHomeScene(engine::Scene& scene) {
   for (size_t i = 0; i < all.size(); ++i) {
     const HomeSectionDef& def = all[i];
     GameObject& screen = Node(sections, def.name + "Screen", Fill());
-    hub.sectionStarts.push_back(def.place(screen, hub));
+    auto& starts = def.order < HomeSections::kSkinsOrder ? hub.sectionStarts : hub.optionalSectionStarts;
+    starts.push_back(def.place(screen, hub));
     screen.SetActive(false);
     PlaceTab(bar, tabs, def.name, def.label, def.icon, slot(i + 1), screen);
     if (def.reqStage > 0)

@@ -37,7 +37,8 @@ struct HomeSectionDef {
 class HomeSections : public engine::EngineSystem {
  public:
   // The start order of the home screens: cards, then the workshop (before the lab, whose entries
-  // read the workshop's tier flags), then the optional screens.
+  // read the workshop's tier flags), then, from kSkinsOrder on, the optional screens, which the hub
+  // starts only after its first-run panel, the damage challenge and the battle-goal window.
   static constexpr int kCardsOrder = 10;
   static constexpr int kWorkshopOrder = 20;
   static constexpr int kLabOrder = 30;

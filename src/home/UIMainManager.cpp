@@ -67,10 +67,9 @@ engine::Sequence UIMainManager::GetReviewObject() {
 void UIMainManager::OnFirstFrame() {
   engine::Engine& engine = GetEngine();
   engine.time().SetTimeScale(1.0f);
-  // The sections in their start order: cards, the workshop, the lab, then the optional screens.
+  // Cards, the workshop and the lab first: the first-run panels lead into them.
   for (const HomeSectionStart& start : sectionStarts)
     if (start) start();
-  if (UIDungeonManager* dungeons = dungeonManager.Get()) dungeons->InititalizeDungeons();
 
   engine::SaveStore& store = engine.save();
   const PlayerTrackedStats* tracked = Tracked();
@@ -85,6 +84,9 @@ void UIMainManager::OnFirstFrame() {
   Show(battleGoalButton);
   if (UIDamageChallengeManager* challenge = damageChallengeManager.Get()) challenge->InitializeChallengeScreen();
   if (UIBattleGoalManager* goals = battleGoalManager.Get()) goals->InitializeBattleGoalUI();
+  for (const HomeSectionStart& start : optionalSectionStarts)
+    if (start) start();
+  if (UIDungeonManager* dungeons = dungeonManager.Get()) dungeons->InititalizeDungeons();
   CheckUnlockedSections();
   CheckIsMidRun();
 }

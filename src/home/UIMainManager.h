@@ -52,8 +52,11 @@ class UIMainManager : public engine::Component {
   engine::Ref<UIUltraUpgradeManager> ultraUpgradeManager;
   engine::Ref<UIPlayerSkinManager> playerSkinManager;
   engine::Ref<UIDungeonManager> dungeonManager;
-  // What each registered section's screen needs on the first frame, in start order.
+  // What each registered section's screen needs on the first frame, in start order: the sections
+  // ordered before HomeSections::kSkinsOrder start before the first-run panel, the optional screens
+  // from there on after the battle-goal window (and before the dungeons).
   std::vector<HomeSectionStart> sectionStarts;
+  std::vector<HomeSectionStart> optionalSectionStarts;
   float secondCounter = 0;
 
   // The start button. Refused while the resume popup waits for an answer: a fresh start would

@@ -6,6 +6,7 @@
 #include "engine/services/FakeServices.h"
 #include "home/HomeFixture.h"
 #include "home/HomeSections.h"
+#include "home/UIBattleGoalManager.h"
 #include "home/UIMainManager.h"
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerTrackedStats.h"
@@ -101,6 +102,26 @@ TEST(HomeHubTest, SectionsTakeTheirTabsInStartOrderAndOpenAtTheirStage) {
       EXPECT_FALSE(home.ui.IsShown("HomeCanvas/Sections/LateScreen")) << "a locked tab opens nothing";
     }
   }
+}
+
+TEST(HomeHubTest, EarlySectionsStartBeforeTheFirstRunPanelAndOptionalOnesAfterTheBattleGoals) {
+  HomeFixture home(Rows({{"total-runs", Int(1)}}));  // the workshop's first-run panel is due
+  // Each start notes what the hub had done before it.
+  std::vector<std::string> seen;
+  auto section = [&seen](const char* name) {
+    return [&seen, name](engine::GameObject&, UIMainManager& hub) -> HomeSectionStart {
+      return [&seen, name, ref = engine::Ref<UIMainManager>(&hub)] {
+        const UIMainManager& h = *ref;
+        seen.push_back(std::string(name) + (h.workshopTutorial->ActiveSelf() ? " panel" : "") +
+                       (h.battleGoalManager->allPages.empty() ? "" : " goals"));
+      };
+    };
+  };
+  HomeSections& sections = HomeSections::Of(home.start.engine);
+  sections.Add({.name = "Early", .label = "EARLY", .icon = "card", .order = HomeSections::kLabOrder, .place = section("Early")});
+  sections.Add({.name = "Late", .label = "LATE", .icon = "skin", .order = HomeSections::kUltraOrder, .place = section("Late")});
+  home.OpenHome();
+  EXPECT_EQ(seen, (std::vector<std::string>{"Early", "Late panel goals"}));
 }
 
 TEST(HomeHubTest, SectionRegistryRefusesNamelessRepeatedAndPlacelessSections) {
