@@ -17,6 +17,7 @@ class UIDungeonManager;
 class UIMainUpgradeManager;
 class UIMidRunPopup;
 class UIPlayerSkinManager;
+class UIShopManager;
 class UIStageScreenManager;
 class UIUltraUpgradeManager;
 
@@ -42,6 +43,7 @@ class UIMainManager : public engine::Component {
   engine::Ref<engine::GameObject> dailyQuestContainer;
   engine::Ref<engine::GameObject> battleGoalButton;
   engine::Ref<engine::GameObject> coreCurrencyContainer;
+  engine::Ref<UIShopManager> shopManager;  // offered to others; the hub does not use it
   engine::Ref<UICardsManager> cardsManager;
   engine::Ref<UIMainUpgradeManager> upgradeManager;
   engine::Ref<UIStageScreenManager> stageManager;  // offered to others; the hub does not use it

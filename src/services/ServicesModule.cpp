@@ -10,8 +10,8 @@ namespace {
 // Last of the tabs: the rightmost.
 constexpr int kShopOrder = 90;
 
-HomeSectionStart PlaceShopSection(engine::GameObject& screen, UIMainManager&) {
-  PlaceShopScreen(screen);
+HomeSectionStart PlaceShopSection(engine::GameObject& screen, UIMainManager& hub) {
+  hub.shopManager = &PlaceShopScreen(screen);
   return {};
 }
 

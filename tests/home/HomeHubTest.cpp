@@ -8,8 +8,10 @@
 #include "home/HomeSections.h"
 #include "home/UIBattleGoalManager.h"
 #include "home/UIMainManager.h"
+#include "home/UIStageScreenManager.h"
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerTrackedStats.h"
+#include "services/UIShopManager.h"
 
 namespace {
 
@@ -122,6 +124,19 @@ TEST(HomeHubTest, EarlySectionsStartBeforeTheFirstRunPanelAndOptionalOnesAfterTh
   sections.Add({.name = "Late", .label = "LATE", .icon = "skin", .order = HomeSections::kUltraOrder, .place = section("Late")});
   home.OpenHome();
   EXPECT_EQ(seen, (std::vector<std::string>{"Early", "Late panel goals"}));
+}
+
+TEST(HomeHubTest, TheHubOffersTheShopAndTheStagePanelOfItsOwnScene) {
+  HomeFixture home(Rows({{"total-runs", Int(3)}}));
+  for (int load = 0; load < 2; ++load) {
+    home.OpenHome();
+    const UIMainManager* hub = UIMainManager::instance.Get();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->shopManager.Get(), home.ui.Find("HomeCanvas/Sections/ShopScreen")->GetComponent<UIShopManager>())
+        << "load " << load;
+    EXPECT_EQ(hub->stageManager.Get(), home.start.engine.FindComponent<UIStageScreenManager>()) << "load " << load;
+    EXPECT_NE(hub->shopManager.Get(), nullptr);
+  }
 }
 
 TEST(HomeHubTest, SectionRegistryRefusesNamelessRepeatedAndPlacelessSections) {
