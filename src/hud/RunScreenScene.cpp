@@ -83,8 +83,9 @@ RunScreenObjects PlaceRunScreen(engine::Scene& scene, GameObject& stageTextHost)
   bottomRow.killEnemiesOverlay = &overlay;
   out.bottomRow = &bottomRow;
 
-  // The in-run panels sit above the tab bar; the tab bar closes them.
-  GameObject& panels = Node(root, "Panels", FillInsets(0, 0, 420, 330));
+  // The in-run panels sit above the tab bar and below the speed control, which stays usable while one
+  // is open; the tab bar closes them.
+  GameObject& panels = Node(root, "Panels", FillInsets(0, 0, 510, 330));
   out.panelRoot = &panels;
   GameObject& tabBar = Panel(root, "TabBar", BottomStrip(150, 0), kBarShade, "panel_dark");
   auto& tabs = tabBar.AddComponent<UIGameplayTabManager>();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameEvent.h"
+#include "engine/ui/UIRect.h"
 #include "hud/RunEndScene.h"
 #include "hud/UIGameplayManager.h"
 #include "hud/UITimescaleChanger.h"
@@ -112,6 +113,24 @@ TEST_F(RunOffersTest, SpeedStepsByHalvesBetweenHalfAndTheResearchCapAndIsSaved) 
   EXPECT_FLOAT_EQ(Scale(), 3.5f);
   EXPECT_FLOAT_EQ(engine().save().Load("saved-game-speed", 0.0f), 0.5f);
   PlayerManager::instance->SetTimescaleCheat(false);
+}
+
+// The speed control must stay usable while a panel is open: no open panel may lie over it.
+TEST_F(RunOffersTest, AnOpenPanelLeavesTheSpeedControlUncovered) {
+  StartRun(0);
+  engine::GameObject& screen = *engine().Find("RunCanvas")->FindPath("RunScreen");
+  const engine::ui::Rect control = screen.FindPath("SpeedControl")->GetComponent<engine::ui::UIRect>()->ScreenRect();
+  for (const char* tab : {"OffenseTab", "DefenseTab", "UtilityTab"}) {
+    ASSERT_TRUE(ui().Click(std::string(kRoot) + "TabBar/" + tab)) << tab;
+    engine().Step();
+    const engine::GameObject* panel = screen.FindPath(std::string("Panels/") + tab + "Screen");
+    ASSERT_TRUE(panel && panel->ActiveInHierarchy()) << tab;
+    const engine::ui::Rect open = panel->GetComponent<engine::ui::UIRect>()->ScreenRect();
+    const bool apart = open.max.y <= control.min.y || open.min.y >= control.max.y || open.max.x <= control.min.x ||
+                       open.min.x >= control.max.x;
+    EXPECT_TRUE(apart) << tab << " panel y " << open.min.y << ".." << open.max.y << ", speed control y "
+                       << control.min.y << ".." << control.max.y;
+  }
 }
 
 // Three containers: each cycle shows 0 or 1 first, the other second, and 2 last.
