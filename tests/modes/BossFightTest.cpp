@@ -4,6 +4,7 @@
 
 #include "battle/CharacterDefense.h"
 #include "battle/CharacterInventory.h"
+#include "battle/CharacterStats.h"
 #include "battle/UnitHP.h"
 #include "battle/UnitStats.h"
 #include "engine/text/Format.h"
@@ -98,6 +99,33 @@ TEST(BossFightTest, EveryHundredDamageWithinAHitPaysCoinsOnceAndTheRestIsDropped
       EXPECT_FLOAT_EQ(wallet->playerCoins, coins) << h.damage;
     }
     coins = wallet->playerCoins;
+  }
+}
+
+// A payout is the run's coins per stage times its coin gain, whatever the damage of the hit.
+TEST(BossFightTest, APayoutIsCoinsPerStageTimesCoinGain) {
+  HomeFixture home = BossPlayer();
+  DamageChallengeBossEnemy* boss = EnterBossFight(home);
+  ASSERT_NE(boss, nullptr);
+  CharacterStats* stats = CharacterStats::instance.Get();
+  ASSERT_NE(stats, nullptr);
+  ASSERT_TRUE(stats->finalCoinPerStage && stats->finalCoinGain);
+  const CharacterInventory* wallet = home.ui.Find("CharacterInventory")->GetComponent<CharacterInventory>();
+  struct Case {
+    float perStage, gain, hit, paid;
+    const char* text;
+  } cases[] = {{5.0f, 1.5f, 100.0f, 7.5f, "<sprite=0>+7.5"}, {4.0f, 2.0f, 250.0f, 8.0f, "<sprite=0>+8"},
+               {3.0f, 1.0f, 120.0f, 3.0f, "<sprite=0>+3"}};
+  for (const Case& c : cases) {
+    stats->finalCoinPerStage->finalStat = c.perStage;
+    stats->finalCoinGain->finalStat = c.gain;
+    boss->dmgCoinCounter = 0.0f;
+    const float before = wallet->playerCoins;
+    boss->TakeDamage(c.hit);
+    EXPECT_FLOAT_EQ(wallet->playerCoins - before, c.paid) << c.perStage << " x " << c.gain;
+    const auto* text = boss->deathFeedback->gameObject().GetComponentInChildren<engine::FloatingTextPlayer>(true);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Text(), c.text) << c.perStage << " x " << c.gain;
   }
 }
 
