@@ -129,6 +129,45 @@ TEST(BossFightTest, APayoutIsCoinsPerStageTimesCoinGain) {
   }
 }
 
+// The level chosen on the dungeon screen picks the boss's row and the level the popup names and pays;
+// of a level's rewards only the first is granted.
+TEST(BossFightTest, TheChosenLevelPicksTheBossAndTheVictorysLevelAndReward) {
+  struct Case {
+    int level;
+    const char* victory;
+    int gems, rubies;
+  } cases[] = {{0, "Stone Brute HAS BEEN DEFEATED!", 40, 0},
+               {1, "Iron Brute HAS BEEN DEFEATED!", 100, 0},
+               {2, "Molten Brute HAS BEEN DEFEATED!", 0, 0}};
+  for (const Case& c : cases) {
+    HomeFixture home = BossPlayer();
+    home.OpenHome();
+    engine::Engine& engine = home.start.engine;
+    DungeonKeys()->SetDungeonTier(c.level);
+    PlayerManager::instance->SetSceneToLoad(kBossFightScene);
+    engine.LoadSceneNow("LoadScene");
+    ASSERT_TRUE(home.start.StepUntilScene(kBossFightScene)) << c.level;
+    engine.StepFrames(2);
+    DamageChallengeBossEnemy* boss = DamageChallengeBossEnemy::instance.Get();
+    ASSERT_NE(boss, nullptr) << c.level;
+    const BossChallengeData& row = engine.assets()
+                                       .Find<SOBossChallengeDatabase>(SOBossChallengeDatabase::kAssetId)
+                                       ->allBossChallengeData[static_cast<size_t>(c.level)];
+    EXPECT_FLOAT_EQ(boss->unitStats->dmg, row.bossDamage) << c.level;
+    EXPECT_LE(boss->currentHealth, row.bossHealth) << c.level;  // less the first hits
+    EXPECT_GT(boss->currentHealth, row.bossHealth - 100.0) << c.level;
+    EXPECT_FLOAT_EQ(boss->healthSlider->MaxValue(), static_cast<float>(row.bossHealth)) << c.level;
+
+    const int gems = SavedGems(home);
+    const int rubies = home.Save().Load("player-rubies", 0);
+    boss->TakeDamage(static_cast<float>(boss->currentHealth) + 1.0f);
+    ASSERT_TRUE(home.ui.IsShown(std::string(kVictory) + "HomeBtn")) << c.level;
+    EXPECT_EQ(home.Text(std::string(kVictory) + "Text"), c.victory);
+    EXPECT_EQ(SavedGems(home) - gems, c.gems) << c.level;
+    EXPECT_EQ(home.Save().Load("player-rubies", 0) - rubies, c.rubies) << c.level;
+  }
+}
+
 TEST(BossFightTest, HealthIsADoubleAndEveryHitAtOrBelowZeroAnnouncesTheKillButPaysTheRewardOnce) {
   HomeFixture home = BossPlayer();
   DamageChallengeBossEnemy* boss = EnterBossFight(home);
