@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "profile/PlayerCurrencyManager.h"
@@ -67,6 +70,32 @@ TEST_F(ShopTest, TheCountStartsOverAtTheFirstOpeningAfter0800OfTheNextDay) {
     engine().save().Save(kLastShopGemAdWatchedKey, c.lastWatch);
     OpenShop();
     EXPECT_EQ(Label(), c.reset ? "FREE 0/2" : "TMRW") << c.opened.ToIso();
+  }
+}
+
+// Each gem grant of the shop pays the wallet and titles its toast with the amount.
+TEST_F(ShopTest, GemGrantsPayAndTitleTheirToastWithTheAmount) {
+  Launch();
+  OpenShop();
+  const std::string toastText = "PersistentUICanvas/RewardToast/Content/Card/RewardText";
+  struct Case {
+    const char* what;
+    std::function<void()> grant;
+    int gems;
+  } cases[] = {
+      {"daily free gems", [&] { ASSERT_TRUE(ui().Click(kGemBtn)); }, 10},
+      {"the shop's gem grant", [&] { Shop().RewardGems(250); }, 250},
+      {"a thousand gems", [&] { Shop().Reward1000Gems(); }, 1000},
+  };
+  for (const Case& c : cases) {
+    const int before = Gems();
+    c.grant();
+    EXPECT_EQ(Gems(), before + c.gems) << c.what;
+    EXPECT_EQ(engine().save().Load<int32_t>("player-gems", 0), before + c.gems) << c.what;
+    ASSERT_TRUE(ui().IsShown(toastText)) << c.what;
+    EXPECT_EQ(ui().Text(toastText).value_or(""), std::to_string(c.gems) + " Gems") << c.what;
+    ASSERT_TRUE(ui().Click(kRewardClose)) << c.what;
+    ui().WaitUntil([&] { return !ui().IsShown(kRewardClose); }, 2);
   }
 }
 
