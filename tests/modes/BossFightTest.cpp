@@ -158,6 +158,11 @@ TEST(BossFightTest, TheChosenLevelPicksTheBossAndTheVictorysLevelAndReward) {
     EXPECT_GT(boss->currentHealth, row.bossHealth - 100.0) << c.level;
     EXPECT_FLOAT_EQ(boss->healthSlider->MaxValue(), static_cast<float>(row.bossHealth)) << c.level;
 
+    // The health bar follows the boss's own health.
+    boss->TakeDamage(10.0f);
+    EXPECT_FLOAT_EQ(boss->healthSlider->Value(), static_cast<float>(boss->currentHealth)) << c.level;
+    EXPECT_LT(boss->healthSlider->Value(), static_cast<float>(row.bossHealth) - 9.0f) << c.level;
+
     const int gems = SavedGems(home);
     const int rubies = home.Save().Load("player-rubies", 0);
     boss->TakeDamage(static_cast<float>(boss->currentHealth) + 1.0f);

@@ -75,6 +75,16 @@ TEST(FactoryWarTest, TheChosenLevelPicksTheFactorysHealthRateAndEnemyStats) {
     EXPECT_FLOAT_EQ(factory->finalEnemyStats.dmg, row.baseMinionDmg) << level;
     EXPECT_FLOAT_EQ(factory->finalEnemyStats.range, 0.0f) << level;
     EXPECT_FLOAT_EQ(factory->finalEnemyStats.moveSpd, 1.0f) << level;
+    // The health bar spans the factory's health and follows its hits; the text shows whole numbers.
+    const auto* bar = factory->factoryHealthSlider.Get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->MaxValue(), row.startingTowerHealth) << level;
+    EXPECT_FLOAT_EQ(bar->Value(), row.startingTowerHealth) << level;
+    home.ui.Find("Factory")->GetComponent<EnemyBarrier>()->DamageFactory(10.5f);
+    EXPECT_FLOAT_EQ(bar->Value(), row.startingTowerHealth - 10.5f) << level;
+    EXPECT_EQ(home.Text("DungeonCanvas/FactoryBar/Health/HealthText"),
+              std::to_string(static_cast<int>(row.startingTowerHealth) - 11))
+        << level;
   }
 }
 
