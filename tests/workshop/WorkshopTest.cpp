@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/EventWiring.h"
+#include "engine/core/Scene.h"
 #include "engine/save/MemorySaveBackend.h"
 #include "engine/ui/UIDriver.h"
 #include "home/HomeTestKit.h"
@@ -140,6 +142,29 @@ TEST_F(WorkshopTest, ALevelBoughtWithTheExactPriceSpendsAndRaisesInOneSaveBatch)
   EXPECT_EQ(engine().save().Load<int32_t>("player-upgrade-OFF001", 0), level + 1);
   EXPECT_EQ(driver().Text(std::string(kWorkshop) + "Columns/Offense/List/Content/Open/Row0/Row/BuyBtn").value_or(""),
             "<sprite=2>" + std::to_string(row.connectedGameplayData->currCost));
+}
+
+// Counts the workshop's purchase announcements and keeps their payloads.
+struct UpgradeHeard : engine::Component {
+  std::vector<bool> payloadsEmpty;
+  void Heard(const engine::Box& data) { payloadsEmpty.push_back(data.IsNull()); }
+};
+
+TEST_F(WorkshopTest, EachLevelBoughtIsAnnouncedOnceWithoutPayloadAndAClickThatCannotPayIsNot) {
+  Launch(Player(2, 0));
+  auto& heard = engine().ActiveScene().CreateObject("Heard").AddComponent<UpgradeHeard>();
+  Wire(heard.gameObject(), "onFactoryUpgrade", &heard, &UpgradeHeard::Heard);
+  auto& row = *static_cast<UIMainUpgradeContainer*>(Manager().offenseTierContainers[0]->allUpgradeContainers[0].Get());
+  const int price = row.connectedUpgrade->GetRubyCostAtLevel(row.connectedGameplayData->level);
+  row.UpgradeClicked();  // no rubies
+  EXPECT_TRUE(heard.payloadsEmpty.empty());
+  Wallet().OnRubiesRewarded(engine::Box(price));
+  row.UpgradeClicked();
+  EXPECT_EQ(heard.payloadsEmpty, std::vector<bool>{true});
+  // Unlocking a tier buys no level: no announcement.
+  Wallet().OnRubiesRewarded(engine::Box(100));
+  Manager().offenseTierContainers[1]->UnlockUpgradeTier();
+  EXPECT_EQ(heard.payloadsEmpty, std::vector<bool>{true});
 }
 
 TEST_F(WorkshopTest, TheGiftOfFiftyRubiesComesOnceAfterTheFirstRun) {
