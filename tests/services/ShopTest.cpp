@@ -116,6 +116,22 @@ class OfferwallTest : public ShopTest {
   UIOfferwallScript* wall = nullptr;
 };
 
+// Until the service connects the offerwall only warns once and its polls send nothing.
+TEST_F(ShopTest, AnOfferwallWithoutItsServiceWarnsAndPollsNothingUntilItConnects) {
+  Launch();
+  OpenShop();
+  engine().Step();
+  const auto& calls = fakes->offerwall->calls;
+  EXPECT_EQ(Count(calls, "CreatePlacement(Offerwall)"), 1);
+  EXPECT_EQ(Count(calls, "RequestContent(Offerwall)"), 0);
+  EXPECT_TRUE(engine().log().Contains("must be connected before content can be requested"));
+  engine().StepSeconds(3.1f + 15.0f);
+  EXPECT_EQ(Count(calls, "RequestBalance()"), 0);
+  fakes->offerwall->connected = true;
+  engine().StepSeconds(15.0f);
+  EXPECT_EQ(Count(calls, "RequestBalance()"), 1);
+}
+
 TEST_F(OfferwallTest, ABalanceIsCreditedOnceThenSpentAndZeroOrLessCreditsNothing) {
   const auto& calls = fakes->offerwall->calls;
   EXPECT_EQ(Count(calls, "CreatePlacement(Offerwall)"), 1);
