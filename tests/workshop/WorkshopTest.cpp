@@ -93,6 +93,12 @@ TEST_F(WorkshopTest, AColumnShowsItsTiersDownToTheFirstPricedLockAndOneMorePanel
   // Two upgrades fill two rows; the other holders stay hidden.
   for (int i = 0; i < 4; ++i)
     EXPECT_EQ(offense[0]->contentContainer[static_cast<size_t>(i)]->ActiveSelf(), i < 2) << i;
+  auto holdersShown = [](const UIMainUpgradeTierContainer& panel) {
+    std::vector<bool> out;
+    for (const auto& holder : panel.contentContainer) out.push_back(holder->ActiveSelf());
+    return out;
+  };
+  EXPECT_EQ(holdersShown(*offense[1]), (std::vector<bool>{false, false, false, false})) << "a lock hides every row";
 
   // Unlocking with exactly the price opens the panel, shows the one below and lists its upgrades.
   commits->commits.clear();
@@ -101,6 +107,7 @@ TEST_F(WorkshopTest, AColumnShowsItsTiersDownToTheFirstPricedLockAndOneMorePanel
   EXPECT_EQ(Wallet().rubies, 0);
   EXPECT_FALSE(Locked(*offense[1]));
   EXPECT_EQ(OffensePanelsShown(), (std::vector<bool>{true, true, true, false}));
+  EXPECT_EQ(holdersShown(*offense[1]), (std::vector<bool>{true, false, false, false})) << "its one upgrade's row only";
   EXPECT_FALSE(Locked(*offense[2]));  // price 0 shows open
   const auto& popup = *Manager().upgradeInfoPopup.Get();
   ASSERT_EQ(popup.upgradesToShow.size(), 1u);
