@@ -52,6 +52,12 @@ TEST_F(ShopTest, TwoFreeGemOffersADayThenTmrwAndTheGemsAndCountAreSaved) {
   EXPECT_EQ(Gems(), before + 20);
   EXPECT_EQ(engine().save().Load<int32_t>("player-gems", 0), before + 20);
   EXPECT_EQ(engine().save().Load<int32_t>(kDailyGemAdsWatchedKey, 0), 2);
+  // The moment of the last one is kept, so opening the shop again the same day starts nothing over.
+  EXPECT_EQ(engine().save().Load(kLastShopGemAdWatchedKey, DateTime{}), clock->Now());
+  ASSERT_TRUE(ui().Click(kRewardClose));
+  ui().WaitUntil([&] { return !ui().IsShown(kRewardClose); }, 2);
+  OpenShop();
+  EXPECT_EQ(Label(), "TMRW");
 }
 
 TEST_F(ShopTest, TheCountStartsOverAtTheFirstOpeningAfter0800OfTheNextDay) {
