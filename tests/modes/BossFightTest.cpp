@@ -4,6 +4,7 @@
 
 #include "battle/CharacterDefense.h"
 #include "battle/CharacterInventory.h"
+#include "battle/CharacterStats.h"
 #include "battle/UnitHP.h"
 #include "battle/UnitStats.h"
 #include "engine/text/Format.h"
@@ -98,6 +99,77 @@ TEST(BossFightTest, EveryHundredDamageWithinAHitPaysCoinsOnceAndTheRestIsDropped
       EXPECT_FLOAT_EQ(wallet->playerCoins, coins) << h.damage;
     }
     coins = wallet->playerCoins;
+  }
+}
+
+// A payout is the run's coins per stage times its coin gain, whatever the damage of the hit.
+TEST(BossFightTest, APayoutIsCoinsPerStageTimesCoinGain) {
+  HomeFixture home = BossPlayer();
+  DamageChallengeBossEnemy* boss = EnterBossFight(home);
+  ASSERT_NE(boss, nullptr);
+  CharacterStats* stats = CharacterStats::instance.Get();
+  ASSERT_NE(stats, nullptr);
+  ASSERT_TRUE(stats->finalCoinPerStage && stats->finalCoinGain);
+  const CharacterInventory* wallet = home.ui.Find("CharacterInventory")->GetComponent<CharacterInventory>();
+  struct Case {
+    float perStage, gain, hit, paid;
+    const char* text;
+  } cases[] = {{5.0f, 1.5f, 100.0f, 7.5f, "<sprite=0>+7.5"}, {4.0f, 2.0f, 250.0f, 8.0f, "<sprite=0>+8"},
+               {3.0f, 1.0f, 120.0f, 3.0f, "<sprite=0>+3"}};
+  for (const Case& c : cases) {
+    stats->finalCoinPerStage->finalStat = c.perStage;
+    stats->finalCoinGain->finalStat = c.gain;
+    boss->dmgCoinCounter = 0.0f;
+    const float before = wallet->playerCoins;
+    boss->TakeDamage(c.hit);
+    EXPECT_FLOAT_EQ(wallet->playerCoins - before, c.paid) << c.perStage << " x " << c.gain;
+    const auto* text = boss->deathFeedback->gameObject().GetComponentInChildren<engine::FloatingTextPlayer>(true);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Text(), c.text) << c.perStage << " x " << c.gain;
+  }
+}
+
+// The level chosen on the dungeon screen picks the boss's row and the level the popup names and pays;
+// of a level's rewards only the first is granted.
+TEST(BossFightTest, TheChosenLevelPicksTheBossAndTheVictorysLevelAndReward) {
+  struct Case {
+    int level;
+    const char* victory;
+    int gems, rubies;
+  } cases[] = {{0, "Stone Brute HAS BEEN DEFEATED!", 40, 0},
+               {1, "Iron Brute HAS BEEN DEFEATED!", 100, 0},
+               {2, "Molten Brute HAS BEEN DEFEATED!", 0, 0}};
+  for (const Case& c : cases) {
+    HomeFixture home = BossPlayer();
+    home.OpenHome();
+    engine::Engine& engine = home.start.engine;
+    DungeonKeys()->SetDungeonTier(c.level);
+    PlayerManager::instance->SetSceneToLoad(kBossFightScene);
+    engine.LoadSceneNow("LoadScene");
+    ASSERT_TRUE(home.start.StepUntilScene(kBossFightScene)) << c.level;
+    engine.StepFrames(2);
+    DamageChallengeBossEnemy* boss = DamageChallengeBossEnemy::instance.Get();
+    ASSERT_NE(boss, nullptr) << c.level;
+    const BossChallengeData& row = engine.assets()
+                                       .Find<SOBossChallengeDatabase>(SOBossChallengeDatabase::kAssetId)
+                                       ->allBossChallengeData[static_cast<size_t>(c.level)];
+    EXPECT_FLOAT_EQ(boss->unitStats->dmg, row.bossDamage) << c.level;
+    EXPECT_LE(boss->currentHealth, row.bossHealth) << c.level;  // less the first hits
+    EXPECT_GT(boss->currentHealth, row.bossHealth - 100.0) << c.level;
+    EXPECT_FLOAT_EQ(boss->healthSlider->MaxValue(), static_cast<float>(row.bossHealth)) << c.level;
+
+    // The health bar follows the boss's own health.
+    boss->TakeDamage(10.0f);
+    EXPECT_FLOAT_EQ(boss->healthSlider->Value(), static_cast<float>(boss->currentHealth)) << c.level;
+    EXPECT_LT(boss->healthSlider->Value(), static_cast<float>(row.bossHealth) - 9.0f) << c.level;
+
+    const int gems = SavedGems(home);
+    const int rubies = home.Save().Load("player-rubies", 0);
+    boss->TakeDamage(static_cast<float>(boss->currentHealth) + 1.0f);
+    ASSERT_TRUE(home.ui.IsShown(std::string(kVictory) + "HomeBtn")) << c.level;
+    EXPECT_EQ(home.Text(std::string(kVictory) + "Text"), c.victory);
+    EXPECT_EQ(SavedGems(home) - gems, c.gems) << c.level;
+    EXPECT_EQ(home.Save().Load("player-rubies", 0) - rubies, c.rubies) << c.level;
   }
 }
 

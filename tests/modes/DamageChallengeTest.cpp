@@ -82,6 +82,7 @@ TEST(DamageChallengeTest, PeriodsEndOnWednesdaysAndSundaysAtTheTimeOfTheCheckTha
   } cases[] = {
       {"new save on a Monday", {}, Day(4, 10), Day(6, 10), Day(6, 10), Day(10, 10)},
       {"new save on a Sunday ends at the first check", {}, Day(3, 10), Day(3, 10), Day(3, 10), Day(6, 10)},
+      {"new save on a Wednesday ends at the first check", {}, Day(6, 10), Day(6, 10), Day(6, 10), Day(10, 10)},
       {"new save on a Thursday", {}, Day(7, 9), Day(10, 9), Day(10, 9, 30), Day(13, 9, 30)},
       {"a Sunday end noticed late", Day(10, 10), Day(10, 9), Day(10, 10), Day(10, 10, 0, 0, 700), Day(13, 10, 0, 0, 700)},
       {"closed from Tuesday to Friday", Day(6, 8), Day(8, 15), Day(6, 8), Day(8, 15), Day(10, 15)},

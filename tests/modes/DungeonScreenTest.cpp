@@ -60,6 +60,19 @@ TEST(DungeonScreenTest, TheTileWithoutKeysCannotBeEntered) {
   EXPECT_TRUE(home.ui.IsInteractable(Tile(1, "EnterBtn")));
 }
 
+TEST(DungeonScreenTest, ThePopupOfADungeonWithoutKeysCannotEnterIt) {
+  HomeFixture home(Rows({{"total-runs", IntRow(4)}, {"highest-stage-reached", StagesRow("[40]")},
+                         {"dungeon-keys-0", IntRow(0)}, {"daily-dungeon-key-check", DateRow(TestNow())}}));
+  OpenDungeons(home);
+  // Opened for the keyless tile all the same (its own button is off): the popup's button is off too.
+  home.ui.Find(std::string(kDungeonScreen) + "/Tiles/Tile0")->GetComponent<UIDungeonContainer>()->OnEnterButtonClicked();
+  ASSERT_TRUE(home.ui.IsShown(std::string(kInfoPanel) + "EnterBtn"));
+  EXPECT_EQ(home.Text(std::string(kInfoPanel) + "Keys"), "<sprite name=key0> 0/2");
+  EXPECT_FALSE(home.ui.IsInteractable(std::string(kInfoPanel) + "EnterBtn"));
+  home.ui.Find(kInfoPanel)->Parent()->Parent()->GetComponent<UIDungeonInfoPopup>()->EnterDungeonClicked();
+  EXPECT_EQ(home.Save().Load("dungeon-keys-0", -1), 0);
+}
+
 TEST(DungeonScreenTest, ThePopupOpensAtTheLastLevelOfTheUnbrokenRunOfReachedLevels) {
   HomeFixture home = HomeWithStages("[40]");
   OpenDungeons(home);
@@ -86,6 +99,11 @@ TEST(DungeonScreenTest, ThePopupOpensAtTheLastLevelOfTheUnbrokenRunOfReachedLeve
   EXPECT_EQ(home.Text(std::string(kInfoPanel) + "Level"), "Level 1");
   EXPECT_TRUE(home.ui.IsInteractable(std::string(kInfoPanel) + "NextBtn"));
   EXPECT_FALSE(home.ui.IsShown(std::string(kInfoPanel) + "StageReq"));
+  // The first level has no previous one: the step back does nothing.
+  auto* popup = home.ui.Find(kInfoPanel)->Parent()->Parent()->GetComponent<UIDungeonInfoPopup>();
+  popup->DecreaseTier();
+  EXPECT_EQ(popup->currLevelIndex, 0);
+  EXPECT_EQ(home.Text(std::string(kInfoPanel) + "Level"), "Level 1");
 }
 
 TEST(DungeonScreenTest, OnTheLastLevelTheNextStepIsHiddenAndDoesNothing) {

@@ -53,6 +53,41 @@ struct FactoryWar {
 
 EnemyTypeListWrapper Set(std::vector<EnemyTypeNum> entries) { return {std::move(entries)}; }
 
+// The level chosen on the dungeon screen picks the factory's row of the shipped table.
+TEST(FactoryWarTest, TheChosenLevelPicksTheFactorysHealthRateAndEnemyStats) {
+  for (int level = 0; level < 3; ++level) {
+    HomeFixture home(Rows({{"total-runs", IntRow(4)}, {"highest-stage-reached", StagesRow("[8]")}}));
+    home.OpenHome();
+    engine::Engine& engine = home.start.engine;
+    DungeonKeys()->SetDungeonTier(level);
+    PlayerManager::instance->SetSceneToLoad(kFactoryWarScene);
+    engine.LoadSceneNow("LoadScene");
+    ASSERT_TRUE(home.start.StepUntilScene(kFactoryWarScene)) << level;
+    engine.StepFrames(2);
+    const auto* factory = home.ui.Find("EnemyFactoryManager")->GetComponent<EnemyFactoryManager>();
+    const SOFactoryWarData& row = *engine.assets()
+                                       .Find<SOFactoryWarDatabase>(SOFactoryWarDatabase::kAssetId)
+                                       ->allFactoryWarData[static_cast<size_t>(level)];
+    EXPECT_EQ(factory->currFactoryWarData.get(), &row) << level;
+    EXPECT_FLOAT_EQ(factory->maxHealth, row.startingTowerHealth) << level;
+    EXPECT_FLOAT_EQ(factory->baseSpawnRate, row.baseSpawnRate) << level;
+    EXPECT_FLOAT_EQ(factory->finalEnemyStats.hp, row.baseMinionHealth) << level;
+    EXPECT_FLOAT_EQ(factory->finalEnemyStats.dmg, row.baseMinionDmg) << level;
+    EXPECT_FLOAT_EQ(factory->finalEnemyStats.range, 0.0f) << level;
+    EXPECT_FLOAT_EQ(factory->finalEnemyStats.moveSpd, 1.0f) << level;
+    // The health bar spans the factory's health and follows its hits; the text shows whole numbers.
+    const auto* bar = factory->factoryHealthSlider.Get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->MaxValue(), row.startingTowerHealth) << level;
+    EXPECT_FLOAT_EQ(bar->Value(), row.startingTowerHealth) << level;
+    home.ui.Find("Factory")->GetComponent<EnemyBarrier>()->DamageFactory(10.5f);
+    EXPECT_FLOAT_EQ(bar->Value(), row.startingTowerHealth - 10.5f) << level;
+    EXPECT_EQ(home.Text("DungeonCanvas/FactoryBar/Health/HealthText"),
+              std::to_string(static_cast<int>(row.startingTowerHealth) - 11))
+        << level;
+  }
+}
+
 TEST(FactoryWarTest, ARegularEnemyComesOutEachTimeTheRateHasGatheredAndTheOvershootIsDropped) {
   // 0.21 s is 12.6 frames: with the overshoot dropped every spawn waits 13 whole frames.
   FactoryWar war(0.21f, {}, {});

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "profile/PlayerCurrencyManager.h"
@@ -49,6 +52,12 @@ TEST_F(ShopTest, TwoFreeGemOffersADayThenTmrwAndTheGemsAndCountAreSaved) {
   EXPECT_EQ(Gems(), before + 20);
   EXPECT_EQ(engine().save().Load<int32_t>("player-gems", 0), before + 20);
   EXPECT_EQ(engine().save().Load<int32_t>(kDailyGemAdsWatchedKey, 0), 2);
+  // The moment of the last one is kept, so opening the shop again the same day starts nothing over.
+  EXPECT_EQ(engine().save().Load(kLastShopGemAdWatchedKey, DateTime{}), clock->Now());
+  ASSERT_TRUE(ui().Click(kRewardClose));
+  ui().WaitUntil([&] { return !ui().IsShown(kRewardClose); }, 2);
+  OpenShop();
+  EXPECT_EQ(Label(), "TMRW");
 }
 
 TEST_F(ShopTest, TheCountStartsOverAtTheFirstOpeningAfter0800OfTheNextDay) {
@@ -70,6 +79,32 @@ TEST_F(ShopTest, TheCountStartsOverAtTheFirstOpeningAfter0800OfTheNextDay) {
   }
 }
 
+// Each gem grant of the shop pays the wallet and titles its toast with the amount.
+TEST_F(ShopTest, GemGrantsPayAndTitleTheirToastWithTheAmount) {
+  Launch();
+  OpenShop();
+  const std::string toastText = "PersistentUICanvas/RewardToast/Content/Card/RewardText";
+  struct Case {
+    const char* what;
+    std::function<void()> grant;
+    int gems;
+  } cases[] = {
+      {"daily free gems", [&] { ASSERT_TRUE(ui().Click(kGemBtn)); }, 10},
+      {"the shop's gem grant", [&] { Shop().RewardGems(250); }, 250},
+      {"a thousand gems", [&] { Shop().Reward1000Gems(); }, 1000},
+  };
+  for (const Case& c : cases) {
+    const int before = Gems();
+    c.grant();
+    EXPECT_EQ(Gems(), before + c.gems) << c.what;
+    EXPECT_EQ(engine().save().Load<int32_t>("player-gems", 0), before + c.gems) << c.what;
+    ASSERT_TRUE(ui().IsShown(toastText)) << c.what;
+    EXPECT_EQ(ui().Text(toastText).value_or(""), std::to_string(c.gems) + " Gems") << c.what;
+    ASSERT_TRUE(ui().Click(kRewardClose)) << c.what;
+    ui().WaitUntil([&] { return !ui().IsShown(kRewardClose); }, 2);
+  }
+}
+
 class OfferwallTest : public ShopTest {
  protected:
   void SetUp() override {
@@ -86,6 +121,22 @@ class OfferwallTest : public ShopTest {
   }
   UIOfferwallScript* wall = nullptr;
 };
+
+// Until the service connects the offerwall only warns once and its polls send nothing.
+TEST_F(ShopTest, AnOfferwallWithoutItsServiceWarnsAndPollsNothingUntilItConnects) {
+  Launch();
+  OpenShop();
+  engine().Step();
+  const auto& calls = fakes->offerwall->calls;
+  EXPECT_EQ(Count(calls, "CreatePlacement(Offerwall)"), 1);
+  EXPECT_EQ(Count(calls, "RequestContent(Offerwall)"), 0);
+  EXPECT_TRUE(engine().log().Contains("must be connected before content can be requested"));
+  engine().StepSeconds(3.1f + 15.0f);
+  EXPECT_EQ(Count(calls, "RequestBalance()"), 0);
+  fakes->offerwall->connected = true;
+  engine().StepSeconds(15.0f);
+  EXPECT_EQ(Count(calls, "RequestBalance()"), 1);
+}
 
 TEST_F(OfferwallTest, ABalanceIsCreditedOnceThenSpentAndZeroOrLessCreditsNothing) {
   const auto& calls = fakes->offerwall->calls;

@@ -277,6 +277,23 @@ TEST_F(LabTest, RushingWithGemsPaysThePriceOfTheTimeLeftAndFreesTheSlot) {
   EXPECT_EQ(EntryOf(kGameSpeed).timeReq->text, speed->GetTimeReq());
 }
 
+TEST_F(LabTest, TheProgressBarRunsOverTheWholeResearchAndFillsWithTheTimeGone) {
+  Launch(Player(100000));
+  auto speed = Research(kGameSpeed);
+  const double seconds = speed->GetSecondsReq();
+  ASSERT_GT(seconds, 60.0);
+  Start(0, "Main", kGameSpeed);
+  const engine::ui::Slider& bar = *Panel(0).progressSlider;
+  for (const double gone : {0.0, 60.0, seconds / 2, seconds - 1}) {
+    clock->Set(kStart + engine::TimeSpan::FromSeconds(gone));
+    Panel(0).SetProgressStatus();
+    EXPECT_FLOAT_EQ(bar.MaxValue(), static_cast<float>(seconds)) << gone;
+    EXPECT_FLOAT_EQ(bar.Value(), static_cast<float>(gone)) << gone;
+    EXPECT_EQ(Panel(0).timeLeftText->text, TimeStringFormatter::FormatTime(engine::TimeSpan::FromSeconds(seconds - gone)))
+        << gone;
+  }
+}
+
 TEST_F(LabTest, ThreeRushesThroughTheRewardOfferADayThenItsButtonHidesUntilTheNextDay) {
   Launch(Player(100000, 0, 3));
   for (int slot = 0; slot < 3; ++slot) {

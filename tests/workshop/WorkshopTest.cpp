@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/EventWiring.h"
+#include "engine/core/Scene.h"
 #include "engine/save/MemorySaveBackend.h"
 #include "engine/ui/UIDriver.h"
 #include "home/HomeTestKit.h"
@@ -91,6 +93,12 @@ TEST_F(WorkshopTest, AColumnShowsItsTiersDownToTheFirstPricedLockAndOneMorePanel
   // Two upgrades fill two rows; the other holders stay hidden.
   for (int i = 0; i < 4; ++i)
     EXPECT_EQ(offense[0]->contentContainer[static_cast<size_t>(i)]->ActiveSelf(), i < 2) << i;
+  auto holdersShown = [](const UIMainUpgradeTierContainer& panel) {
+    std::vector<bool> out;
+    for (const auto& holder : panel.contentContainer) out.push_back(holder->ActiveSelf());
+    return out;
+  };
+  EXPECT_EQ(holdersShown(*offense[1]), (std::vector<bool>{false, false, false, false})) << "a lock hides every row";
 
   // Unlocking with exactly the price opens the panel, shows the one below and lists its upgrades.
   commits->commits.clear();
@@ -99,6 +107,7 @@ TEST_F(WorkshopTest, AColumnShowsItsTiersDownToTheFirstPricedLockAndOneMorePanel
   EXPECT_EQ(Wallet().rubies, 0);
   EXPECT_FALSE(Locked(*offense[1]));
   EXPECT_EQ(OffensePanelsShown(), (std::vector<bool>{true, true, true, false}));
+  EXPECT_EQ(holdersShown(*offense[1]), (std::vector<bool>{true, false, false, false})) << "its one upgrade's row only";
   EXPECT_FALSE(Locked(*offense[2]));  // price 0 shows open
   const auto& popup = *Manager().upgradeInfoPopup.Get();
   ASSERT_EQ(popup.upgradesToShow.size(), 1u);
@@ -140,6 +149,29 @@ TEST_F(WorkshopTest, ALevelBoughtWithTheExactPriceSpendsAndRaisesInOneSaveBatch)
   EXPECT_EQ(engine().save().Load<int32_t>("player-upgrade-OFF001", 0), level + 1);
   EXPECT_EQ(driver().Text(std::string(kWorkshop) + "Columns/Offense/List/Content/Open/Row0/Row/BuyBtn").value_or(""),
             "<sprite=2>" + std::to_string(row.connectedGameplayData->currCost));
+}
+
+// Counts the workshop's purchase announcements and keeps their payloads.
+struct UpgradeHeard : engine::Component {
+  std::vector<bool> payloadsEmpty;
+  void Heard(const engine::Box& data) { payloadsEmpty.push_back(data.IsNull()); }
+};
+
+TEST_F(WorkshopTest, EachLevelBoughtIsAnnouncedOnceWithoutPayloadAndAClickThatCannotPayIsNot) {
+  Launch(Player(2, 0));
+  auto& heard = engine().ActiveScene().CreateObject("Heard").AddComponent<UpgradeHeard>();
+  Wire(heard.gameObject(), "onFactoryUpgrade", &heard, &UpgradeHeard::Heard);
+  auto& row = *static_cast<UIMainUpgradeContainer*>(Manager().offenseTierContainers[0]->allUpgradeContainers[0].Get());
+  const int price = row.connectedUpgrade->GetRubyCostAtLevel(row.connectedGameplayData->level);
+  row.UpgradeClicked();  // no rubies
+  EXPECT_TRUE(heard.payloadsEmpty.empty());
+  Wallet().OnRubiesRewarded(engine::Box(price));
+  row.UpgradeClicked();
+  EXPECT_EQ(heard.payloadsEmpty, std::vector<bool>{true});
+  // Unlocking a tier buys no level: no announcement.
+  Wallet().OnRubiesRewarded(engine::Box(100));
+  Manager().offenseTierContainers[1]->UnlockUpgradeTier();
+  EXPECT_EQ(heard.payloadsEmpty, std::vector<bool>{true});
 }
 
 TEST_F(WorkshopTest, TheGiftOfFiftyRubiesComesOnceAfterTheFirstRun) {

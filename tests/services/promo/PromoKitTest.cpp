@@ -8,11 +8,14 @@
 #include "battle/CharacterInventory.h"
 #include "core/GameEvent.h"
 #include "core/GameEventListener.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/UIBuild.h"
 #include "game/GameData.h"
 #include "progression/UpgradeGameplayData.h"
+#include "services/promo/AdCursor.h"
 #include "services/promo/AdGameplayInputListener.h"
 #include "services/promo/UIAdPlayerCoinText.h"
 #include "services/promo/UIAdUpgradeBtn.h"
@@ -63,6 +66,42 @@ TEST(PromoKitTest, TheShortcutsAddCoinsAndLowerTheBossBar) {
   s.engine.input().PressKey('B');
   s.engine.StepFrames(1);
   EXPECT_NEAR(slider->Value(), 0.49f, 1e-6f);
+}
+
+TEST(PromoKitTest, ThePointerFollowsTheMouseOnTheFieldAndShowsItsPressedPictureWhileHeld) {
+  PromoScene s;
+  engine::Ref<engine::Camera> camera;
+  engine::Ref<AdCursor> cursor;
+  engine::Ref<engine::SpriteRenderer> renderer;
+  s.Build([&](engine::Scene& scene) {
+    auto& view = scene.CreateObject("MainCamera");
+    view.SetPosition({3.0f, -2.0f, -10.0f});
+    camera = &view.AddComponent<engine::Camera>();
+    auto& object = scene.CreateObject("Pointer");
+    cursor = &object.AddComponent<AdCursor>();
+    renderer = &object.AddComponent<engine::SpriteRenderer>("", engine::Color::White(), 0);
+    cursor->_theRenderer = renderer;
+  });
+  engine::Input& input = s.engine.input();
+  struct Step {
+    engine::Vec2 mouse;
+    std::function<void()> button;
+    std::string sprite;
+  } steps[] = {{{100, 200}, [] {}, "cursor"},
+               {{400, 50}, [&] { input.PressMouse(); }, "cursor_down"},
+               {{420, 60}, [] {}, "cursor_down"},  // held
+               {{10, 900}, [&] { input.ReleaseMouse(); }, "cursor"}};
+  for (const Step& step : steps) {
+    input.SetMousePosition(step.mouse);
+    step.button();
+    s.engine.StepFrames(1);
+    const engine::Vec3 world = camera->ScreenToWorld({step.mouse.x, step.mouse.y, 0.0f});
+    const engine::Vec3 at = cursor->gameObject().Position();
+    EXPECT_FLOAT_EQ(at.x, world.x) << step.mouse.x;
+    EXPECT_FLOAT_EQ(at.y, world.y) << step.mouse.x;
+    EXPECT_FLOAT_EQ(at.z, 0.0f) << step.mouse.x;
+    EXPECT_EQ(renderer->sprite, step.sprite) << step.mouse.x;
+  }
 }
 
 TEST(PromoKitTest, TheCoinLabelTakesWholeAndCutFloatNumbersOnly) {
