@@ -55,11 +55,13 @@ void UIOfferwallScript::HandleGetCurrencyBalanceResponse(const std::string& /*cu
     if (credited != 0) store.Save<int32_t>(kOfferwallCreditedKey, 0);
     return;
   }
-  // Only what the service holds beyond the amount already paid out is new.
-  const int excess = balance - std::max(credited, 0);
-  if (excess > 0) {
+  // Balances only grow by earnings, so one below the amount paid out means that spend went through
+  // and all of it is new. At or above it the spend may still be waiting: only the part beyond is new.
+  const int paid = std::max(credited, 0);
+  const int fresh = balance < paid ? balance : balance - paid;
+  if (fresh > 0) {
     engine::SaveStore::Batch batch(store);
-    FireEvent(onGemReward, engine::Box(excess));
+    FireEvent(onGemReward, engine::Box(fresh));
     store.Save<int32_t>(kOfferwallCreditedKey, balance);
   }
   SpendBalance(balance);

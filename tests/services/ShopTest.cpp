@@ -160,6 +160,11 @@ TEST_F(OfferwallTest, ABalanceIsCreditedOnceThenSpentAndZeroOrLessCreditsNothing
   EXPECT_EQ(engine().save().Load<int32_t>(kOfferwallCreditedKey, -1), 0);
   Answer(40);  // after the spend went through, new earnings count in full
   EXPECT_EQ(Gems(), before + 340);
+  // The 40 were spent and 25 more earned before any answer read 0: a balance below what was paid
+  // out can only be new earnings.
+  Answer(25);
+  EXPECT_EQ(Gems(), before + 365);
+  EXPECT_EQ(Count(calls, "Spend(25)"), 1);
 }
 
 TEST_F(OfferwallTest, NoBalanceQueryWhileASpendIsOutstanding) {
