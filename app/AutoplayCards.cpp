@@ -21,20 +21,6 @@ constexpr int kMaxPurchases = 100;  // one visit; far more than a visit's gems b
 
 }  // namespace
 
-bool AutoplayCards::Press(const std::string& path, bool inList) {
-  if (inList)
-    if (const engine::ui::UIResult scrolled = ui_.ScrollTo(path); !scrolled && error_.empty()) error_ = scrolled.error;
-  const engine::ui::UIResult pressed = ui_.Click(path);
-  if (!pressed && error_.empty()) error_ = pressed.error;
-  return static_cast<bool>(pressed);
-}
-
-std::string AutoplayCards::TakeError() {
-  std::string out;
-  out.swap(error_);
-  return out;
-}
-
 AutoplayCardsVisit AutoplayCards::Visit() {
   AutoplayCardsVisit visit;
   const PlayerManager* profile = PlayerManager::instance.Get();

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "AutoplayButtons.h"
 #include "engine/core/Engine.h"
-#include "engine/ui/UIDriver.h"
 
 // What one visit of the cards screen did.
 struct AutoplayCardsVisit {
@@ -16,19 +16,13 @@ struct AutoplayCardsVisit {
 // free gems when offered, buys random cards while the gems last, reads each reward to the end,
 // then fills the equip slots with the best cards owned (higher rank, then higher level, then the
 // collection's order), taking off any equipped card that is not among them.
-class AutoplayCards {
+class AutoplayCards : public AutoplayButtons {
  public:
-  explicit AutoplayCards(engine::Engine& engine) : engine_(engine), ui_(engine) {}
+  explicit AutoplayCards(engine::Engine& engine) : AutoplayButtons(engine), engine_(engine) {}
 
   // From the home screen and back to it.
   AutoplayCardsVisit Visit();
-  // The first failed press since the last call, for the log ("" when none).
-  std::string TakeError();
 
  private:
-  bool Press(const std::string& path, bool inList = false);
-
   engine::Engine& engine_;
-  engine::ui::UIDriver ui_;
-  std::string error_;
 };

@@ -22,14 +22,6 @@ PlayerBossChallengerManager* Challenge() {
 
 }  // namespace
 
-bool AutoplayChallenge::Press(const std::string& path) {
-  const engine::ui::UIResult pressed = ui_.Click(path);
-  if (!pressed && error_.empty()) error_ = pressed.error;
-  return static_cast<bool>(pressed);
-}
-
-std::string AutoplayChallenge::TakeError() { return std::exchange(error_, {}); }
-
 AutoplayChallenge::Visit AutoplayChallenge::VisitChallenge() {
   Visit visit;
   const PlayerBossChallengerManager* challenge = Challenge();

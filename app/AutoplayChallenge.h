@@ -1,16 +1,16 @@
 #pragma once
 #include <string>
 
+#include "AutoplayButtons.h"
 #include "engine/core/Engine.h"
-#include "engine/ui/UIDriver.h"
 
 // Autoplay's damage challenge visit between runs, through the screens as a player would: with a
 // ticket left it opens the challenge window from the home screen's button, presses start, lets the
 // attempt play until the tower falls, presses the end panel's Home button and waits for the home
 // screen. Only the game's state chooses, so a seed still plays the same runs.
-class AutoplayChallenge {
+class AutoplayChallenge : public AutoplayButtons {
  public:
-  explicit AutoplayChallenge(engine::Engine& engine) : engine_(engine), ui_(engine) {}
+  explicit AutoplayChallenge(engine::Engine& engine) : AutoplayButtons(engine), engine_(engine) {}
 
   struct Visit {
     bool entered = false;
@@ -20,15 +20,9 @@ class AutoplayChallenge {
   };
   // From the home screen and back to it.
   Visit VisitChallenge();
-  // The first failed press since the last call, for the log ("" when none).
-  std::string TakeError();
 
   static constexpr int kMaxAttemptFrames = 60 * 60 * 15;  // fifteen minutes of game time
 
  private:
-  bool Press(const std::string& path);
-
   engine::Engine& engine_;
-  engine::ui::UIDriver ui_;
-  std::string error_;
 };

@@ -22,14 +22,6 @@ constexpr float kScreenTimeout = 10.0f;
 
 }  // namespace
 
-bool AutoplayDungeons::Press(const std::string& path) {
-  const engine::ui::UIResult pressed = ui_.Click(path);
-  if (!pressed && error_.empty()) error_ = pressed.error;
-  return static_cast<bool>(pressed);
-}
-
-std::string AutoplayDungeons::TakeError() { return std::exchange(error_, {}); }
-
 AutoplayDungeons::Visit AutoplayDungeons::VisitDungeons() {
   Visit visit;
   const PlayerManager* profile = PlayerManager::instance.Get();

@@ -1,17 +1,17 @@
 #pragma once
 #include <string>
 
+#include "AutoplayButtons.h"
 #include "engine/core/Engine.h"
-#include "engine/ui/UIDriver.h"
 
 // Autoplay's dungeon visit between runs, through the screens as a player would: when a dungeon's
 // tile is open and holds a key (the first such in tile order), it opens the dungeon screen from
 // the home screen, enters through the level popup at the level it offers, lets the fight play to
 // its end, presses the victory or defeat popup's Home button and waits for the home screen. Only
 // the game's state chooses, so a seed still plays the same runs.
-class AutoplayDungeons {
+class AutoplayDungeons : public AutoplayButtons {
  public:
-  explicit AutoplayDungeons(engine::Engine& engine) : engine_(engine), ui_(engine) {}
+  explicit AutoplayDungeons(engine::Engine& engine) : AutoplayButtons(engine), engine_(engine) {}
 
   struct Visit {
     bool entered = false;
@@ -21,15 +21,9 @@ class AutoplayDungeons {
   };
   // From the home screen and back to it.
   Visit VisitDungeons();
-  // The first failed press since the last call, for the log ("" when none).
-  std::string TakeError();
 
   static constexpr int kMaxFightFrames = 60 * 60 * 15;  // fifteen minutes of game time
 
  private:
-  bool Press(const std::string& path);
-
   engine::Engine& engine_;
-  engine::ui::UIDriver ui_;
-  std::string error_;
 };

@@ -16,20 +16,6 @@ constexpr int kMaxPresses = 40;         // paging and claims of one visit, with 
 
 }  // namespace
 
-bool AutoplayQuests::Press(const std::string& path, bool inList) {
-  if (inList)
-    if (const engine::ui::UIResult scrolled = ui_.ScrollTo(path); !scrolled && error_.empty()) error_ = scrolled.error;
-  const engine::ui::UIResult pressed = ui_.Click(path);
-  if (!pressed && error_.empty()) error_ = pressed.error;
-  return static_cast<bool>(pressed);
-}
-
-std::string AutoplayQuests::TakeError() {
-  std::string out;
-  out.swap(error_);
-  return out;
-}
-
 void AutoplayQuests::CloseRewardToast() {
   if (ui_.WaitUntilShown(kRewardClose, kWindowSeconds)) Press(kRewardClose);
   ui_.WaitSeconds(kWindowSeconds);

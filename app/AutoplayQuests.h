@@ -1,16 +1,16 @@
 #pragma once
 #include <string>
 
+#include "AutoplayButtons.h"
 #include "engine/core/Engine.h"
-#include "engine/ui/UIDriver.h"
 
 // Autoplay's look at the home screen's quest panel and battle goals between runs, through their
 // buttons as a player would: it claims the current quest while its claim button is on, then opens
 // the goal window, walks its pages from the first and claims every claimable cell, closing each
 // reward toast, and closes the window.
-class AutoplayQuests {
+class AutoplayQuests : public AutoplayButtons {
  public:
-  explicit AutoplayQuests(engine::Engine& engine) : ui_(engine) {}
+  explicit AutoplayQuests(engine::Engine& engine) : AutoplayButtons(engine) {}
 
   struct Visit {
     int questsClaimed = 0;
@@ -18,14 +18,9 @@ class AutoplayQuests {
   };
   // From the home screen and back to it.
   Visit VisitQuestsAndGoals();
-  // The first failed press since the last call, for the log ("" when none).
-  std::string TakeError();
 
  private:
-  bool Press(const std::string& path, bool inList = false);
   void CloseRewardToast();
   int ClaimPage(int page);
 
-  engine::ui::UIDriver ui_;
-  std::string error_;
 };

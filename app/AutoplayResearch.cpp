@@ -29,20 +29,6 @@ std::shared_ptr<engine::FakeClock> UseAutoplayClock(engine::Engine& engine, bool
   return clock;
 }
 
-bool AutoplayResearch::Press(const std::string& path, bool inList) {
-  if (inList)
-    if (const engine::ui::UIResult scrolled = ui_.ScrollTo(path); !scrolled && error_.empty()) error_ = scrolled.error;
-  const engine::ui::UIResult pressed = ui_.Click(path);
-  if (!pressed && error_.empty()) error_ = pressed.error;
-  return static_cast<bool>(pressed);
-}
-
-std::string AutoplayResearch::TakeError() {
-  std::string out;
-  out.swap(error_);
-  return out;
-}
-
 int AutoplayResearch::TotalLevels() const {
   const auto database = SOResearchDatabase::Loaded();
   int total = 0;

@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
+#include "AutoplayButtons.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Clock.h"
-#include "engine/ui/UIDriver.h"
 
 // Autoplay's clock: research runs on the device's clock, so autoplay keeps its own, which stands
 // still during a run and moves on only when autoplay says time has passed. A fresh profile starts
@@ -15,9 +15,9 @@ std::shared_ptr<engine::FakeClock> UseAutoplayClock(engine::Engine& engine, bool
 // passes (the clock moves on by kAway, when it is a fake clock), the research manager's next check
 // completes what fell due, then through the lab's buttons every free slot gets the cheapest
 // affordable research (ties: the earlier list and entry). Gems are left alone.
-class AutoplayResearch {
+class AutoplayResearch : public AutoplayButtons {
  public:
-  explicit AutoplayResearch(engine::Engine& engine) : engine_(engine), ui_(engine) {}
+  explicit AutoplayResearch(engine::Engine& engine) : AutoplayButtons(engine), engine_(engine) {}
 
   static constexpr double kAwayHours = 6.0;
 
@@ -27,15 +27,10 @@ class AutoplayResearch {
   };
   // From the home screen and back to it.
   Visit VisitLab();
-  // The first failed press since the last call, for the log ("" when none).
-  std::string TakeError();
 
  private:
-  bool Press(const std::string& path, bool inList = false);
   int TotalLevels() const;
 
   engine::Engine& engine_;
-  engine::ui::UIDriver ui_;
-  std::string error_;
   int lastLevels_ = -1;
 };

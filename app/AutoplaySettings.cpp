@@ -2,12 +2,6 @@
 
 #include "engine/ui/Toggle.h"
 
-bool AutoplaySettingsScreen::Press(const char* path) {
-  const engine::ui::UIResult pressed = ui_.Click(path);
-  if (!pressed && error_.empty()) error_ = pressed.error;
-  return static_cast<bool>(pressed);
-}
-
 bool AutoplaySettingsScreen::VisitOnce() {
   if (visited_) return false;
   visited_ = true;
@@ -19,10 +13,4 @@ bool AutoplaySettingsScreen::VisitOnce() {
   ui_.WaitFrames(1);
   const bool back = Press(kBack);
   return flipped && back && toggle && toggle->IsOn() == before;
-}
-
-std::string AutoplaySettingsScreen::TakeError() {
-  std::string out;
-  out.swap(error_);
-  return out;
 }

@@ -15,18 +15,6 @@ constexpr int kMaxPresses = 2;          // the day's free gems
 
 }  // namespace
 
-bool AutoplayShop::Press(const std::string& path) {
-  const engine::ui::UIResult pressed = ui_.Click(path);
-  if (!pressed && error_.empty()) error_ = pressed.error;
-  return static_cast<bool>(pressed);
-}
-
-std::string AutoplayShop::TakeError() {
-  std::string out;
-  out.swap(error_);
-  return out;
-}
-
 int32_t AutoplayShop::VisitShop() {
   const PlayerManager* profile = PlayerManager::instance.Get();
   const PlayerCurrencyManager* wallet = profile ? profile->playerCurrencyManager.Get() : nullptr;

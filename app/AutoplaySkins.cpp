@@ -32,20 +32,6 @@ int OwnedCount(const PlayerSkinManager& skins, const SOSkinDatabase& database) {
 
 }  // namespace
 
-bool AutoplaySkins::Press(const std::string& path, bool inList) {
-  if (inList)
-    if (const engine::ui::UIResult scrolled = ui_.ScrollTo(path); !scrolled && error_.empty()) error_ = scrolled.error;
-  const engine::ui::UIResult pressed = ui_.Click(path);
-  if (!pressed && error_.empty()) error_ = pressed.error;
-  return static_cast<bool>(pressed);
-}
-
-std::string AutoplaySkins::TakeError() {
-  std::string out;
-  out.swap(error_);
-  return out;
-}
-
 void AutoplaySkins::CloseRewardToast() {
   if (ui_.WaitUntilShown(kRewardClose, kWindowSeconds)) Press(kRewardClose);
   ui_.WaitSeconds(kWindowSeconds);

@@ -2,17 +2,17 @@
 #include <cstdint>
 #include <string>
 
+#include "AutoplayButtons.h"
 #include "engine/core/Engine.h"
-#include "engine/ui/UIDriver.h"
 
 // Autoplay's visit to the skins screen between runs, through its buttons as a player would: while
 // the gems cover one, the cheapest variant on sale (a line's first variant from the line's offer, a
 // later one from its tile; ties go to the earlier line and tier), confirmed in the purchase window;
 // then the last one bought is equipped from its variant window. The choice depends only on the
 // game's state, so a seed still plays the same runs.
-class AutoplaySkins {
+class AutoplaySkins : public AutoplayButtons {
  public:
-  explicit AutoplaySkins(engine::Engine& engine) : engine_(engine), ui_(engine) {}
+  explicit AutoplaySkins(engine::Engine& engine) : AutoplayButtons(engine), engine_(engine) {}
 
   struct Visit {
     int owned = 0;          // variants owned after the visit
@@ -21,14 +21,9 @@ class AutoplaySkins {
   };
   // From the home screen and back to it.
   Visit VisitSkins();
-  // The first failed press since the last call, for the log ("" when none).
-  std::string TakeError();
 
  private:
-  bool Press(const std::string& path, bool inList = false);
   void CloseRewardToast();
 
   engine::Engine& engine_;
-  engine::ui::UIDriver ui_;
-  std::string error_;
 };

@@ -23,20 +23,6 @@ const std::array<const char*, 3> kCategories{"Offense", "Defense", "Utility"};
 
 }  // namespace
 
-bool AutoplaySpending::Press(const std::string& path, bool inList) {
-  if (inList)
-    if (const engine::ui::UIResult scrolled = ui_.ScrollTo(path); !scrolled && error_.empty()) error_ = scrolled.error;
-  const engine::ui::UIResult pressed = ui_.Click(path);
-  if (!pressed && error_.empty()) error_ = pressed.error;
-  return static_cast<bool>(pressed);
-}
-
-std::string AutoplaySpending::TakeError() {
-  std::string out;
-  out.swap(error_);
-  return out;
-}
-
 int32_t AutoplaySpending::BuyRunLevel() {
   const CharacterInventory* wallet = CharacterInventory::instance.Get();
   const UIUpgradeManager* panel = engine_.FindComponent<UIUpgradeManager>(true);

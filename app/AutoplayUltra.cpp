@@ -37,20 +37,6 @@ bool AnythingAffordable(const UIUltraUpgradeManager& screen, int32_t cores) {
 
 }  // namespace
 
-bool AutoplayUltra::Press(const std::string& path, bool inList) {
-  if (inList)
-    if (const engine::ui::UIResult scrolled = ui_.ScrollTo(path); !scrolled && error_.empty()) error_ = scrolled.error;
-  const engine::ui::UIResult pressed = ui_.Click(path);
-  if (!pressed && error_.empty()) error_ = pressed.error;
-  return static_cast<bool>(pressed);
-}
-
-std::string AutoplayUltra::TakeError() {
-  std::string out;
-  out.swap(error_);
-  return out;
-}
-
 bool AutoplayUltra::UnlockOne() {
   const UIUltraUpgradeManager* screen = engine_.FindComponent<UIUltraUpgradeManager>(true);
   const std::optional<int32_t> price = screen ? UltraUnlockPrice(screen->numUltraWeaponUnlocked) : std::nullopt;

@@ -26,20 +26,6 @@ constexpr int kMaxPurchases = 24;
 
 }  // namespace
 
-bool AutoplayWheel::Press(const std::string& path, bool inList) {
-  if (inList)
-    if (const engine::ui::UIResult scrolled = ui_.ScrollTo(path); !scrolled && error_.empty()) error_ = scrolled.error;
-  const engine::ui::UIResult pressed = ui_.Click(path);
-  if (!pressed && error_.empty()) error_ = pressed.error;
-  return static_cast<bool>(pressed);
-}
-
-std::string AutoplayWheel::TakeError() {
-  std::string out;
-  out.swap(error_);
-  return out;
-}
-
 AutoplayWheel::Visit AutoplayWheel::VisitWheelAndMarket() {
   Visit visit;
   SpinWheel(visit);
