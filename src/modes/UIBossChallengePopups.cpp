@@ -1,6 +1,8 @@
 #include "modes/UIBossChallengePopups.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/save/SaveStore.h"
@@ -11,6 +13,13 @@
 #include "rewards/UIPlayerRewardContainer.h"
 
 namespace {
+
+// The end popups' lines are set in capitals, the level's name with them.
+std::string EndLine(const std::string& name, const char* rest) {
+  std::string line = name;
+  for (char& c : line) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return line + rest;
+}
 
 void GoHome(engine::Engine& engine) {
   if (PlayerManager* profile = PlayerManager::instance.Get()) profile->SetSceneToLoad("HomeScene");
@@ -31,7 +40,7 @@ void UIBossChallengeVictoryPopup::SetPopup() {
   if (const UIBossChallengeDefeatPopup* defeat = defeatPopup.Get(); defeat && defeat->hasOpened) return;
   dungeonData = SelectedDungeonLevel(dungeonDatabase.get());
   if (!dungeonData) return;
-  if (auto* text = bossDefeatedText.Get()) text->text = dungeonData->dungeonName + " HAS BEEN DEFEATED!";
+  if (auto* text = bossDefeatedText.Get()) text->text = EndLine(dungeonData->dungeonName, " HAS BEEN DEFEATED!");
   const std::shared_ptr<SOPlayerReward> reward = dungeonData->dungeonRewards.empty() ? nullptr : dungeonData->dungeonRewards.front();
   if (auto* container = rewardContainer.Get(); container && reward) container->SetRewardContainer(reward);
   if (reward && !isRewardGranted) {
@@ -49,7 +58,7 @@ void UIBossChallengeDefeatPopup::SetPopup() {
   dungeonData = SelectedDungeonLevel(dungeonDatabase.get());
   if (!dungeonData) return;
   hasOpened = true;
-  if (auto* text = bossDefeatedText.Get()) text->text = dungeonData->dungeonName + " HAS WON THE BATTLE THIS TIME!";
+  if (auto* text = bossDefeatedText.Get()) text->text = EndLine(dungeonData->dungeonName, " HAS WON THE BATTLE THIS TIME!");
   OpenWindow();
 }
 

@@ -136,9 +136,9 @@ TEST(BossFightTest, TheChosenLevelPicksTheBossAndTheVictorysLevelAndReward) {
     int level;
     const char* victory;
     int gems, rubies;
-  } cases[] = {{0, "Stone Brute HAS BEEN DEFEATED!", 40, 0},
-               {1, "Iron Brute HAS BEEN DEFEATED!", 100, 0},
-               {2, "Molten Brute HAS BEEN DEFEATED!", 0, 0}};
+  } cases[] = {{0, "STONE BRUTE HAS BEEN DEFEATED!", 40, 0},
+               {1, "IRON BRUTE HAS BEEN DEFEATED!", 100, 0},
+               {2, "MOLTEN BRUTE HAS BEEN DEFEATED!", 0, 0}};
   for (const Case& c : cases) {
     HomeFixture home = BossPlayer();
     home.OpenHome();
@@ -187,7 +187,7 @@ TEST(BossFightTest, HealthIsADoubleAndEveryHitAtOrBelowZeroAnnouncesTheKillButPa
   boss->TakeDamage(15.0f);
   EXPECT_EQ(boss->currentHealth, -5.0);
   ASSERT_TRUE(home.ui.IsShown(std::string(kVictory) + "HomeBtn"));
-  EXPECT_EQ(home.Text(std::string(kVictory) + "Text"), "Stone Brute HAS BEEN DEFEATED!");
+  EXPECT_EQ(home.Text(std::string(kVictory) + "Text"), "STONE BRUTE HAS BEEN DEFEATED!");
   EXPECT_EQ(SavedGems(home), gems + 40);  // granted at the victory, before any button
   boss->TakeDamage(5.0f);
   EXPECT_EQ(boss->currentHealth, -10.0);
@@ -226,7 +226,7 @@ TEST(BossFightTest, ALostFightLeavesTheMainGamesRunInProgressAlone) {
   CharacterDefense::instance->DamageTower(1e9f);
   ASSERT_TRUE(CharacterDefense::instance->isDead);
   ASSERT_TRUE(home.ui.WaitUntilShown(std::string(kDefeat) + "HomeBtn", 3.0f));
-  EXPECT_EQ(home.Text(std::string(kDefeat) + "Text"), "Stone Brute HAS WON THE BATTLE THIS TIME!");
+  EXPECT_EQ(home.Text(std::string(kDefeat) + "Text"), "STONE BRUTE HAS WON THE BATTLE THIS TIME!");
   EXPECT_TRUE(home.Save().Load("is-mid-run", false));
   EXPECT_EQ(home.Save().Load("mid-run-stage-num", 0), 12);
   EXPECT_EQ(SavedGems(home), gems);

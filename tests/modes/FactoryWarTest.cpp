@@ -135,7 +135,7 @@ TEST(FactoryWarTest, TheFactorysFallIsTheWinAndLaterHitsRepeatItWithoutPayingAga
   EXPECT_EQ(war.home.Text("DungeonCanvas/FactoryBar/Health/HealthText"), "-20");
   EXPECT_FALSE(factory->gameObject().ActiveSelf());
   ASSERT_TRUE(war.home.ui.IsShown(std::string(kVictory) + "HomeBtn"));
-  EXPECT_EQ(war.home.Text(std::string(kVictory) + "Text"), "Scrap Works HAS BEEN DEFEATED!");
+  EXPECT_EQ(war.home.Text(std::string(kVictory) + "Text"), "SCRAP WORKS HAS BEEN DEFEATED!");
   const int paid = war.home.Save().Load("player-rubies", 0) - rubies;
   EXPECT_EQ(paid, 250);
   war.home.ui.Find("Factory")->GetComponent<EnemyBarrier>()->DamageFactory(10.0f);
