@@ -1,5 +1,7 @@
 #include "cards/PlayerCardData.h"
 
+#include <algorithm>
+
 #include "engine/text/Format.h"
 
 PlayerCardData::PlayerCardData(std::string id, int32_t lvl, int32_t copies)
@@ -35,5 +37,7 @@ void PlayerCardData::LevelUp(engine::SaveStore& store) {
 
 std::string PlayerCardData::GetExpString() const {
   if (level >= kMaxLevel) return "MAXED";
-  return engine::Format("{0}/{1}", exp, levelReqs[static_cast<size_t>(level < 0 ? 0 : level)]);
+  // A card not owned needs its first copy: it reads 0/1, not the "0 more" of its level-0 entry.
+  const int32_t need = std::max<int32_t>(1, levelReqs[static_cast<size_t>(level < 0 ? 0 : level)]);
+  return engine::Format("{0}/{1}", exp, need);
 }

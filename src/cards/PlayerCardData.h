@@ -31,7 +31,7 @@ class PlayerCardData : public engine::Boxable {
   // (no carry). Nothing happens at level 6.
   void AddExp(int32_t expToAdd, engine::SaveStore& store);
   void LevelUp(engine::SaveStore& store);
-  // "MAXED" at level 6; otherwise "exp/need" (a card not owned shows 0/0).
+  // "MAXED" at level 6; otherwise "exp/need" (a card not owned shows 0/1: its first copy owns it).
   std::string GetExpString() const;
 
   std::string LevelKey() const { return cardLoadString + "-level"; }

@@ -26,7 +26,7 @@ struct CopiesCase {
 // Copies from nothing: the first owns the card, then 2, 5, 8, 12 and 20 more per level, 48 in all.
 TEST(PlayerCardDataTest, LevelsFollowTheCopiesWithoutCarry) {
   const CopiesCase cases[] = {
-      {0, 0, 0, "0/0"},  {1, 1, 0, "0/2"},  {2, 1, 1, "1/2"},   {3, 2, 0, "0/5"},    {8, 3, 0, "0/8"},
+      {0, 0, 0, "0/1"},  {1, 1, 0, "0/2"},  {2, 1, 1, "1/2"},   {3, 2, 0, "0/5"},    {8, 3, 0, "0/8"},
       {16, 4, 0, "0/12"}, {28, 5, 0, "0/20"}, {47, 5, 19, "19/20"}, {48, 6, 0, "MAXED"}, {60, 6, 0, "MAXED"},
   };
   for (const CopiesCase& c : cases) {

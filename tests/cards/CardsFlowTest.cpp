@@ -90,7 +90,7 @@ TEST_F(CardsFlowTest, AFreshProfileOwnsNothingAndHasOneSlot) {
   EXPECT_TRUE(Collection().equippedCards.empty());
   ASSERT_EQ(Screen().allCardContainers.size(), Collection().allCardData.size());
   for (const auto& tile : Screen().allCardContainers) {
-    EXPECT_EQ(tile->expText->text, "0/0");
+    EXPECT_EQ(tile->expText->text, "0/1");  // the one copy that owns it
     EXPECT_TRUE(tile->lockedOverlay->ActiveSelf());
   }
   EXPECT_EQ(Placeholders(), 1);
@@ -116,7 +116,7 @@ TEST_F(CardsFlowTest, TheFirstDrawIsCard003AndIsCountedAfterwardsInOneSave) {
   auto& reward = *engine().FindComponent<UICardRewardPopup>(true);
   EXPECT_TRUE(ui().IsShown(std::string(kCards) + "CardReward/Content"));
   EXPECT_EQ(reward.cardName->text, "War Drums");
-  EXPECT_EQ(reward.cardExp->text, "0/0");
+  EXPECT_EQ(reward.cardExp->text, "0/1");
   EXPECT_EQ(reward.starRanks[0]->starImage->sprite, "star_empty");
   ui().WaitSeconds(1.0f);
   EXPECT_EQ(reward.cardExp->text, "0/2");
