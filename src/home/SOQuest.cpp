@@ -16,13 +16,26 @@ int ProfileHighestTierIndex() {
 
 int SOQuest::GetFinalReq() const { return GetFinalReq(ProfileHighestTierIndex()); }
 
+namespace {
+
+// Every "(s)" is the plural ending of the word before it: gone when the number shown is 1.
+std::string WithPluralEndings(std::string text, int shown) {
+  static constexpr std::string_view kPlural = "(s)";
+  const std::string ending = shown == 1 ? "" : "s";
+  for (size_t at = text.find(kPlural); at != std::string::npos; at = text.find(kPlural, at + ending.size()))
+    text.replace(at, kPlural.size(), ending);
+  return text;
+}
+
+}  // namespace
+
 std::string SOQuest::GetQuestDesc() const {
   static constexpr std::string_view kValue = "(VALUE)";
   const std::string value = std::to_string(numReq);
   std::string out = questDesc;
   for (size_t at = out.find(kValue); at != std::string::npos; at = out.find(kValue, at + value.size()))
     out.replace(at, kValue.size(), value);
-  return out;
+  return WithPluralEndings(std::move(out), numReq);
 }
 
 std::vector<int> SOQuestDatabase::GetRandomDailyQuests(int numToGet) const {

@@ -10,7 +10,7 @@
 // with the highest unlocked tier.
 class SOQuest : public engine::Asset {
  public:
-  std::string questDesc;  // every "(VALUE)" shows the base goal
+  std::string questDesc;  // every "(VALUE)" shows the base goal; "(s)" is "s" unless that goal is 1
   int numReq = 1;         // the base goal
   std::shared_ptr<GameEvent> connectedGameEvent;
   int additionPerTier = 0;

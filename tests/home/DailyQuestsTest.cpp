@@ -110,6 +110,27 @@ TEST(DailyQuests, GoalDescriptionAndRewardGrowWithTheTier) {
   EXPECT_EQ(game.Text(std::string(kPanel) + "/Reward"), "<sprite name=gem>15");
 }
 
+// A goal of one reads in the singular, any other in the plural; text without the ending is kept.
+TEST(DailyQuests, PluralEndingsFollowTheGoalShown) {
+  const struct {
+    const char* desc;
+    int numReq;
+    const char* shown;
+  } cases[] = {{"Get (VALUE) card(s)", 1, "Get 1 card"},
+               {"Get (VALUE) card(s)", 2, "Get 2 cards"},
+               {"Buy (VALUE) upgrade(s) in run(s)", 1, "Buy 1 upgrade in run"},
+               {"Defeat (VALUE) enemies", 1, "Defeat 1 enemies"}};
+  for (const auto& c : cases) {
+    SOQuest quest;
+    quest.questDesc = c.desc;
+    quest.numReq = c.numReq;
+    EXPECT_EQ(quest.GetQuestDesc(), c.shown) << c.desc << " " << c.numReq;
+  }
+  // The shipped card quest (index 5) on the home panel.
+  QuestLaunch game(Drawn({5, 0, 1, 2, 3}, 0), kNoon);
+  EXPECT_EQ(game.Text(std::string(kPanel) + "/Quest"), "Get 1 card 0/1");
+}
+
 TEST(DailyQuests, CountingRules) {
   struct Case {
     const char* name;
