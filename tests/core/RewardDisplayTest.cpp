@@ -85,14 +85,15 @@ TimeSpan Span(int days, int hours, int minutes, double seconds) {
   return TimeSpan::FromSeconds(((days * 24.0 + hours) * 60.0 + minutes) * 60.0 + seconds);
 }
 
+// One format for every timer: the second unit always in two digits.
 TEST(TimeStringFormatterTest, TheTwoLargestUnitsWithoutCarrying) {
   struct Case {
     TimeSpan span;
     const char* text;
   } cases[] = {
-      {Span(2, 5, 0, 0), "2D 5H"},     {Span(1, 23, 59, 59), "1D 23H"}, {Span(12, 0, 30, 0), "12D 0H"},
+      {Span(2, 5, 0, 0), "2D 05H"},     {Span(1, 23, 59, 59), "1D 23H"}, {Span(12, 0, 30, 0), "12D 00H"},
       {Span(0, 3, 7, 0), "3H 07M"},    {Span(0, 1, 0, 0), "1H 00M"},    {Span(0, 23, 59, 59.9), "23H 59M"},
-      {Span(0, 0, 59, 59), "59M 59S"}, {Span(0, 0, 4, 9), "4M 9S"},     {Span(0, 0, 1, 0), "1M 0S"},
+      {Span(0, 0, 59, 59), "59M 59S"}, {Span(0, 0, 4, 9), "4M 09S"},     {Span(0, 0, 1, 0), "1M 00S"},
       {Span(0, 0, 0, 9), "9S"},        {Span(0, 0, 0, 1), "1S"},        {Span(0, 0, 0, 0.9), ""},
       {Span(0, 0, 0, 0), ""},          {Span(0, 0, 0, -5), ""},         {Span(-3, 0, 0, 0), ""},
   };
