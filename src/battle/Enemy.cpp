@@ -14,6 +14,7 @@
 #include "battle/UnitHP.h"
 #include "battle/UnitStats.h"
 #include "engine/core/Engine.h"
+#include "engine/math/Numeric.h"
 #include "engine/platform/Random.h"
 #include "engine/text/Format.h"
 #include "profile/PlayerManager.h"
@@ -205,11 +206,18 @@ engine::Sequence Enemy::DieSequence() {
   if (ItemSpawnerManager* drops = ItemSpawnerManager::instance.Get()) drops->DropCoins(ItemSpawnerManager::CoinsShownFor(coins), here);
   lastRubyPayout = rubies;
 
+  // The counters show whole numbers, so the text shows what this kill adds to them: the whole
+  // part of the new balance less that of the old (the fractions add up over kills).
+  const auto added = [](float held, float gain) {
+    return engine::TruncToInt(held + gain) - engine::TruncToInt(held);
+  };
+  const int coinsAdded = added(wallet ? wallet->playerCoins : 0.0f, coins);
+  const int rubiesAdded = added(wallet ? wallet->playerRubies : 0.0f, rubies);
   // Built in memory kept from kill to kill: enemies die every frame.
   static std::string text;
-  text.assign("<sprite=0>+").append(engine::FormatPattern(coins, "0.##"));
+  text.assign("<sprite=0>+").append(std::to_string(coinsAdded));
   if (rubies > 0.0f) {
-    text.append("<br><sprite=2>+").append(engine::FormatPattern(rubies, "0.##"));
+    if (rubiesAdded > 0) text.append("<br><sprite=2>+").append(std::to_string(rubiesAdded));
     FireEvent(onGameplayRubyGain, engine::Box(rubies));
   }
   if (!deathFloatingText && deathFeedback)

@@ -204,6 +204,33 @@ TEST_F(EnemyTest, TwoFatalHitsInOneFramePayOnceAndReleaseOnce) {
   EXPECT_EQ(Spawner().enemyMobPool().CountInactive(), 1);
 }
 
+// The counters show whole balances: a kill's text shows what they gain, not the fractional payout,
+// and a ruby payout that moves no whole ruby shows no ruby line.
+TEST_F(EnemyTest, AKillsTextShowsWhatTheWholeNumberCountersGain) {
+  auto& wallet = engine.ActiveScene().CreateObject("CharacterInventory").AddComponent<CharacterInventory>();
+  struct Case {
+    float coinGain, rubyGain;  // a bruiser pays 2 coins and 3 rubies at gain 1
+    float coinsHeld, rubiesHeld;
+    const char* text;
+  } cases[] = {
+      {1.25f, 0.1f, 0.6f, 0.5f, "<sprite=0>+3"},                   // 0.6 + 2.5 = 3.1; 0.5 + 0.3 = 0.8
+      {1.25f, 2.8f, 10.0f, 0.7f, "<sprite=0>+2<br><sprite=2>+9"},  // 10 + 2.5 = 12.5; 0.7 + 8.4 = 9.1
+      {1.5f, 1.0f, 0.0f, 0.0f, "<sprite=0>+3<br><sprite=2>+3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Set(&CharacterStats::finalCoinGain, c.coinGain);
+    Set(&CharacterStats::finalRubyGain, c.rubyGain);
+    wallet.playerCoins = c.coinsHeld;
+    wallet.playerRubies = c.rubiesHeld;
+    Enemy& bruiser = Spawn(EnemyType::Bruiser, kOpenField);
+    engine.Step();
+    bruiser.TakeDamage(1e9f);
+    EXPECT_EQ(bruiser.deathFloatingText->Text(), c.text);
+    engine.StepFrames(2);
+  }
+}
+
 TEST_F(EnemyTest, AGoldenNormalEnemyPaysBonusCoinsAndStillNoRubies) {
   auto& rubies = Probe("onGameplayRubyGain");
   auto& coins = Probe("onGameplayCoinGain");
@@ -215,7 +242,7 @@ TEST_F(EnemyTest, AGoldenNormalEnemyPaysBonusCoinsAndStillNoRubies) {
   EXPECT_TRUE(rubies.calls.empty());
   ASSERT_EQ(coins.calls.size(), 1u);
   EXPECT_FLOAT_EQ(*coins.calls[0].data.As<float>(), 2.5f);
-  EXPECT_EQ(enemy.deathFloatingText->Text(), "<sprite=0>+2.5");
+  EXPECT_EQ(enemy.deathFloatingText->Text(), "<sprite=0>+2");  // the counter of an empty wallet gains 2
 
   // The next life starts without the mark.
   Enemy& again = Spawn(EnemyType::Normal, kOpenField);
