@@ -53,7 +53,8 @@ DamageChallengeSceneObjects BuildDamageChallengeScene(engine::Scene& scene, cons
   out.battle = PlaceSideModeBattle(scene, def);
   engine::Engine& e = scene.GetEngine();
 
-  DamageChallengeBossEnemy& boss = PlaceBoss(scene);
+  // The attempt counts damage, not coins: no coin counter, so no coin text either.
+  DamageChallengeBossEnemy& boss = PlaceBoss(scene, {.payoutText = false});
   if (auto data = e.assets().Find<SODamageChallengeDatabase>(SODamageChallengeDatabase::kAssetId))
     boss.bossChallengeDatabase = data->challengeBoss;
   out.boss = &boss;

@@ -113,7 +113,7 @@ GameplaySceneObjects PlaceSideModeBattle(engine::Scene& scene, const GameplaySce
   return battle;
 }
 
-DamageChallengeBossEnemy& PlaceBoss(engine::Scene& scene) {
+DamageChallengeBossEnemy& PlaceBoss(engine::Scene& scene, const BossDef& def) {
   engine::Engine& e = scene.GetEngine();
   auto& boss = MakeUnitBody<DamageChallengeBossEnemy>(scene, {.name = "Boss",
                                                               .mass = 20.0f,
@@ -125,9 +125,11 @@ DamageChallengeBossEnemy& PlaceBoss(engine::Scene& scene) {
   GameObject& root = boss.gameObject();
   root.SetPosition(kBossStart);
   root.SetLocalScale(2.4f);
-  engine::FloatingTextDef payout;
-  payout.color = {1.0f, 0.9f, 0.3f, 1.0f};
-  boss.deathFeedback = &scene.CreateObject("DeathText", &root).AddComponent<engine::FloatingTextPlayer>(payout);
+  if (def.payoutText) {
+    engine::FloatingTextDef payout;
+    payout.color = {1.0f, 0.9f, 0.3f, 1.0f};
+    boss.deathFeedback = &scene.CreateObject("DeathText", &root).AddComponent<engine::FloatingTextPlayer>(payout);
+  }
   boss.onGameplayCoinGain = GameEvent::Get(e, "onGameplayCoinGain");
   boss.onEnemyKilled = GameEvent::Get(e, "onEnemyKilled");
   boss.onDamageChallengeBossKilled = GameEvent::Get(e, "onDamageChallengeBossKilled");

@@ -38,7 +38,10 @@ void RegisterDungeonScenes(engine::Engine& engine, GameplaySceneDef def = {});
 GameplaySceneObjects PlaceSideModeBattle(engine::Scene& scene, const GameplaySceneDef& def);
 // the boss "Boss" at the top of the field with its body, look and payout text. The caller sets its
 // level table and its bar.
-DamageChallengeBossEnemy& PlaceBoss(engine::Scene& scene);
+struct BossDef {
+  bool payoutText = true;  // the coin text over each payout; off where no coin counter is shown
+};
+DamageChallengeBossEnemy& PlaceBoss(engine::Scene& scene, const BossDef& def = {});
 
 // The dungeon screen of the home scene, under the home canvas and hidden: "DungeonScreen" with
 // "Title", "BackBtn", the tiles "Tiles/Tile0", "Tiles/Tile1", ... ("Icon", "Title", "Keys", "EnterBtn", "Locked/Req") and

@@ -9,6 +9,7 @@
 
 #include "battle/CharacterDefense.h"
 #include "engine/data/DataFile.h"
+#include "engine/fx/FloatingText.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
@@ -346,6 +347,24 @@ TEST(DamageChallengeTest, AnAttemptReportsItsDamageLiveAndTheTowersFallShowsTheP
   game.home.start.engine.StepFrames(2);
   EXPECT_EQ(game.home.Text(std::string(kWindow) + "Best"), engine::FormatPattern(std::trunc(dealt), "0"));
   EXPECT_EQ(game.home.Text(std::string(kWindow) + "Tickets"), "1");
+}
+
+// The attempt shows its damage, not coins: a coin payout puts no coin text over the boss.
+TEST(DamageChallengeTest, APayoutShowsNoCoinTextInAModeWithoutACoinCounter) {
+  ChallengeHome game(Day(4, 10), Rows({{"highest-stage-reached", StagesRow("[5]")}}));
+  game.Open();
+  ASSERT_TRUE(game.home.ui.Click(kChallengeBtn));
+  ASSERT_TRUE(game.home.ui.Click(std::string(kWindow) + "StartBtn"));
+  ASSERT_TRUE(game.home.start.StepUntilScene(kDamageChallengeScene));
+  game.home.start.engine.StepFrames(2);
+  DamageChallengeBossEnemy* boss = DamageChallengeBossEnemy::instance.Get();
+  ASSERT_NE(boss, nullptr);
+  boss->dmgCoinCounter = 0.0f;
+  boss->TakeDamage(150.0f);  // one payout
+  EXPECT_EQ(boss->dmgCoinCounter, 0.0f);
+  game.home.start.engine.StepFrames(1);
+  for (const engine::FloatingText& text : game.home.start.engine.System<engine::FloatingTextSystem>().Texts())
+    EXPECT_EQ(text.text.find("<sprite=0>"), std::string::npos) << text.text;
 }
 
 TEST(DamageChallengeTest, ABrokenChallengeFileNamesTheFieldThatBreaksARule) {
