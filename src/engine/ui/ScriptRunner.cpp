@@ -4,10 +4,12 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
 
+#include "engine/platform/Clock.h"
 #include "engine/platform/Input.h"
 #include "engine/save/SaveStore.h"
 #include "engine/ui/RichText.h"
@@ -101,7 +103,7 @@ ScriptResult ScriptRunner::RunText(std::string_view text, std::string_view scrip
       std::string_view rest = line;
       std::string step;
       NextToken(rest, step);
-      const bool preamble = !started_ && (step == "set" || step == "scene");
+      const bool preamble = !started_ && (step == "set" || step == "scene" || step == "clock");
       if (!preamble) Start();
       const std::string why = preamble ? RunPreambleStep(step, rest) : RunStep(line);
       if (!why.empty()) {
@@ -131,6 +133,13 @@ std::string ScriptRunner::RunPreambleStep(const std::string& step, std::string_v
     if (!NextToken(rest, arg)) return "expected a scene name";
     if (!engine_.HasScene(arg)) return "no scene " + Quoted(arg);
     firstScene = arg;
+    return {};
+  }
+  if (step == "clock") {
+    DateTime now;
+    if (!NextToken(rest, arg) || !DateTime::FromIso(arg, now)) return "expected a date and time, 2027-01-04T12:00:00";
+    // A picture of a countdown then shows the same time left on every day it is made.
+    engine_.SetClock(std::make_shared<FakeClock>(now));
     return {};
   }
   // set KEY JSON, or set KEY TYPE JSON when the rest does not read as JSON on its own.
@@ -228,14 +237,14 @@ std::string ScriptRunner::RunStep(std::string_view line) {
     const UIResult r = driver_.ScrollTo(arg);
     return r ? std::string() : r.error;
   }
-  if (step == "set" || step == "scene") {
+  if (step == "set" || step == "scene" || step == "clock") {
     if (step == "scene") {
       if (auto e = needArg("a scene name"); !e.empty()) return e;
       if (!engine_.HasScene(arg)) return "no scene " + Quoted(arg);
       engine_.LoadSceneNow(arg);
       return {};
     }
-    return "set goes at the top of the script, before the first frame";
+    return step + " goes at the top of the script, before the first frame";
   }
   if (step == "screenshot") {
     if (auto e = needArg("a file name"); !e.empty()) return e;

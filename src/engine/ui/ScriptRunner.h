@@ -35,6 +35,7 @@ struct ScriptResult {
 //   set KEY JSON            store a save value: bool, int, float or string, by the JSON's kind
 //   set KEY TYPE JSON       the same with the save type named ("list<int>", ...)
 //   scene NAME              start at that scene instead of `firstScene` (later: load it now)
+//   clock DATETIME          the device clock stands at that moment (ISO 8601) for the whole script
 // The first failing step stops the script.
 class ScriptRunner {
  public:

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/DateTime.h"
 #include "engine/platform/Input.h"
 #include "engine/save/SaveStore.h"
 #include "engine/ui/Button.h"
@@ -168,6 +170,16 @@ TEST(ScriptRunnerPreambleTest, SetAndSceneGoBeforeTheFirstFrame) {
   EXPECT_NE(late.error.find("before the first frame"), std::string::npos) << late.error;
   EXPECT_EQ(engine.save().Load("total-runs", 0), 3);
 
+  // A leading clock line pins the device clock the first scene already reads.
+  DateTime seen{};
+  engine.RegisterScene("Clocked", [&](Scene&) { seen = engine.clock().Now(); });
+  ScriptRunner clocked(engine);
+  clocked.firstScene = "Clocked";
+  const ScriptResult pinned = clocked.RunText("clock \"2027-01-04T12:00:00\"\nframes 3\n");
+  ASSERT_TRUE(pinned.ok) << pinned.error;
+  EXPECT_EQ(seen, DateTime::FromCivil(2027, 1, 4, 12, 0, 0));
+  EXPECT_EQ(engine.clock().Now(), seen) << "it stands still";
+
   struct Case {
     const char* script;
     const char* why;
@@ -177,6 +189,8 @@ TEST(ScriptRunnerPreambleTest, SetAndSceneGoBeforeTheFirstFrame) {
       {"set total-runs\n", "JSON value"},
       {"set total-runs int three\n", "JSON value after the type"},
       {"scene Nowhere\n", "no scene \"Nowhere\""},
+      {"clock tomorrow\n", "expected a date and time"},
+      {"frames 1\nclock 2027-01-04T12:00:00\n", "clock goes at the top of the script"},
   };
   for (const Case& c : cases) {
     ScriptRunner bad(engine);
