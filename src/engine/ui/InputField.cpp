@@ -32,6 +32,8 @@ void InputField::SetTextComponent(Text* text) {
   UpdateVisuals();
 }
 
+Text* InputField::TextComponent() const { return textComponent_.Get(); }
+
 void InputField::SetPlaceholder(Text* placeholder) {
   placeholder_ = placeholder;
   UpdateVisuals();

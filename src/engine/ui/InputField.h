@@ -28,6 +28,7 @@ class InputField : public Selectable {
 
   void SetTextComponent(Text* text);
   void SetPlaceholder(Text* placeholder);
+  Text* TextComponent() const;
 
   bool IsFocused() const;
   // Typing into the field, as UISystem routes it: filtered by content type and limit.

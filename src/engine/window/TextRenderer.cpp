@@ -190,23 +190,36 @@ const TextRenderer::Word* TextRenderer::WordTexture(const std::string& text, int
   return it->second.texture ? &it->second : nullptr;
 }
 
+TextRenderer::Fitted TextRenderer::Fit(const std::vector<TextPiece>& pieces, const TextStyle& style, TextBox box) {
+  Fitted f;
+  f.px = std::max(1, static_cast<int>(std::lround(style.size)));
+  // Shrink until the text fits the box (at most to half size), like a phone UI's best fit.
+  const int minPx = style.shrinkToFit ? std::max(4, f.px / 2) : f.px;
+  for (;; f.px = std::max(minPx, f.px * 9 / 10)) {
+    f.lines = Layout(pieces, style, f.px, box.w);
+    TTF_Font* font = Font(f.px, style.bold);
+    f.lineHeight = static_cast<float>(font ? TTF_FontLineSkip(font) : f.px);
+    f.widest = 0;
+    for (const Line& l : f.lines) f.widest = std::max(f.widest, l.width);
+    const bool fits = (box.w <= 0 || f.widest <= box.w + 0.5f) &&
+                      (box.h <= 0 || f.lineHeight * static_cast<float>(f.lines.size()) <= box.h + 0.5f);
+    if (fits || f.px <= minPx) break;
+  }
+  return f;
+}
+
+Vec2 TextRenderer::MeasureInBox(const std::vector<TextPiece>& pieces, const TextStyle& style, TextBox box) {
+  if (!regular_ || pieces.empty()) return {};
+  const Fitted f = Fit(pieces, style, box);
+  return {f.widest, f.lineHeight * static_cast<float>(f.lines.size())};
+}
+
 void TextRenderer::Draw(const std::vector<TextPiece>& pieces, const TextStyle& style, TextBox box, float alpha) {
   if (!regular_ || pieces.empty() || alpha <= 0) return;
-  int px = std::max(1, static_cast<int>(std::lround(style.size)));
-  std::vector<Line> lines;
-  float lineHeight = 0;
-  // Shrink until the text fits the box (at most to half size), like a phone UI's best fit.
-  const int minPx = style.shrinkToFit ? std::max(4, px / 2) : px;
-  for (;; px = std::max(minPx, px * 9 / 10)) {
-    lines = Layout(pieces, style, px, box.w);
-    TTF_Font* font = Font(px, style.bold);
-    lineHeight = static_cast<float>(font ? TTF_FontLineSkip(font) : px);
-    float widest = 0;
-    for (const Line& l : lines) widest = std::max(widest, l.width);
-    const bool fits = (box.w <= 0 || widest <= box.w + 0.5f) &&
-                      (box.h <= 0 || lineHeight * static_cast<float>(lines.size()) <= box.h + 0.5f);
-    if (fits || px <= minPx) break;
-  }
+  const Fitted fitted = Fit(pieces, style, box);
+  const int px = fitted.px;
+  const std::vector<Line>& lines = fitted.lines;
+  const float lineHeight = fitted.lineHeight;
   const float total = lineHeight * static_cast<float>(lines.size());
   float y = box.y;
   if (style.vAlign == 0)

@@ -57,6 +57,8 @@ class TextRenderer {
   void Draw(const std::vector<TextPiece>& pieces, const TextStyle& style, TextBox box, float alpha = 1.0f);
   // Width and height the pieces take at that style, wrapped to maxWidth (<= 0: no wrapping).
   Vec2 Measure(const std::vector<TextPiece>& pieces, const TextStyle& style, float maxWidth);
+  // Width of the widest line and height as Draw lays the pieces out in `box` (shrunk to fit).
+  Vec2 MeasureInBox(const std::vector<TextPiece>& pieces, const TextStyle& style, TextBox box);
   // Frees word textures not drawn for a while; call once per drawn frame.
   void EndFrame();
 
@@ -80,7 +82,13 @@ class TextRenderer {
     int w = 0, h = 0;
     uint64_t lastUsed = 0;
   };
+  struct Fitted {
+    std::vector<Line> lines;
+    int px = 0;
+    float lineHeight = 0, widest = 0;
+  };
   TTF_Font* Font(int pixelSize, bool bold);
+  Fitted Fit(const std::vector<TextPiece>& pieces, const TextStyle& style, TextBox box);
   std::vector<Line> Layout(const std::vector<TextPiece>& pieces, const TextStyle& style, int pixelSize, float maxWidth);
   const Word* WordTexture(const std::string& text, int pixelSize, bool bold);
 

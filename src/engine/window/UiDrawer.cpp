@@ -14,6 +14,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticleBurst.h"
+#include "engine/ui/UIRect.h"
 #include "engine/ui/UISystem.h"
 #include "engine/window/SpriteAtlas.h"
 #include "engine/window/TextRenderer.h"
@@ -49,6 +50,18 @@ bool OutsideClip(const ui::UIDrawItem& item) {
 
 int HAlignOf(ui::HAlign a) { return a == ui::HAlign::Left ? -1 : a == ui::HAlign::Right ? 1 : 0; }
 int VAlignOf(ui::VAlign a) { return a == ui::VAlign::Top ? -1 : a == ui::VAlign::Bottom ? 1 : 0; }
+
+TextStyle StyleOf(const ui::Text& text, float pixelSize) {
+  TextStyle style;
+  style.size = pixelSize;
+  style.colour = text.color;
+  style.bold = text.bold;
+  style.hAlign = HAlignOf(text.hAlign);
+  style.vAlign = VAlignOf(text.vAlign);
+  style.wrap = text.wrap;
+  style.shrinkToFit = text.shrinkToFit;
+  return style;
+}
 
 }  // namespace
 
@@ -158,15 +171,8 @@ void UiDrawer::DrawItem(Engine& engine, const ui::UIDrawItem& item, float fx, fl
   }
 
   if (auto* text = o.GetComponent<ui::Text>(); text && text->Enabled() && !text->text.empty()) {
-    TextStyle style;
-    style.size = text->fontSize * canvasScale * fy;
-    style.colour = text->color;
-    style.bold = text->bold;
-    style.hAlign = HAlignOf(text->hAlign);
-    style.vAlign = VAlignOf(text->vAlign);
-    style.wrap = text->wrap;
-    style.shrinkToFit = text->shrinkToFit;
-    text_.Draw(ToPieces(text->Runs()), style, TextBox{box.x, box.y, box.w, box.h}, item.alpha);
+    text_.Draw(ToPieces(text->Runs()), StyleOf(*text, text->fontSize * canvasScale * fy),
+               TextBox{box.x, box.y, box.w, box.h}, item.alpha);
     ++lastCount_;
   }
 
@@ -176,8 +182,23 @@ void UiDrawer::DrawItem(Engine& engine, const ui::UIDrawItem& item, float fx, fl
     if (on) {
       const float w = std::max(2.0f, 4.0f * canvasScale * fx);
       const float h = box.h * 0.6f;
-      painter_.FillRect({box.x + box.w - w - 10.0f * canvasScale * fx, centre.y - h * 0.5f, w, h},
-                        Color{0.15f, 0.2f, 0.35f, item.alpha});
+      const float gap = 4.0f * canvasScale * fx;
+      float x = box.x + box.w - w - 10.0f * canvasScale * fx;  // a field without a text component
+      const ui::Text* text = field->TextComponent();
+      const auto* textRect = text ? text->gameObject().GetComponent<ui::UIRect>() : nullptr;
+      if (textRect) {
+        // The text's own box within the field, posed like the field; the caret goes where its
+        // text ends, measured at the size the text is drawn (shrunk to fit its box).
+        const ui::Rect t = textRect->ScreenRect();
+        const float left = box.x + (t.min.x - r.min.x) * s * fx, width = t.Width() * s * fx;
+        const TextBox textBox{left, 0, width, t.Height() * s * fy};
+        const float used = std::min(
+            width, text_.MeasureInBox(ToPieces(text->Runs()), StyleOf(*text, text->fontSize * canvasScale * fy), textBox).x);
+        const int align = HAlignOf(text->hAlign);
+        x = align < 0 ? left + used : align > 0 ? left + width : left + (width + used) * 0.5f;
+        x = std::min(x + gap, box.x + box.w - w);
+      }
+      painter_.FillRect({x, centre.y - h * 0.5f, w, h}, Color{0.15f, 0.2f, 0.35f, item.alpha});
     }
   }
 }

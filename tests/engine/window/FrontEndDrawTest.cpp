@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "FrontEndTestScene.h"
 #include "engine/camera/Screen.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScriptRunner.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -183,6 +186,58 @@ TEST_F(FrontEndDrawTest, ControlStatesAreDrawn) {
   const Color grey = Mean(frontend_test::kPlayButton);
   EXPECT_GT(saturation(green), 0.3f);
   EXPECT_LT(saturation(grey), 0.08f);
+}
+
+// A focused field's caret stands just after its text, wherever the text ends.
+TEST_F(FrontEndDrawTest, AFocusedFieldsCaretFollowsItsText) {
+  constexpr const char* kField = "Canvas/Popup/Name";
+  constexpr const char* kFieldText = "Canvas/Popup/Name/Text";
+  engine.StepFrames(40);
+  auto* field = driver.Find(kField)->GetComponent<ui::InputField>();
+  ASSERT_NE(field, nullptr);
+  const ScreenRect box = RectOf(kField), inner = RectOf(kFieldText);
+  const int y0 = static_cast<int>(box.y), y1 = static_cast<int>(box.y + box.h);
+  const int x0 = static_cast<int>(box.x), x1 = static_cast<int>(box.x + box.w);
+  // Where the text ends: its rightmost dark pixel, the field unfocused.
+  auto textEnd = [&] {
+    offscreen.Render(engine);
+    int end = -1;
+    for (int y = static_cast<int>(inner.y); y < static_cast<int>(inner.y + inner.h); ++y)
+      for (int x = static_cast<int>(inner.x); x < static_cast<int>(inner.x + inner.w); ++x)
+        if (Luminance(offscreen.PixelAt(x, y)) < 0.3f) end = std::max(end, x);
+    return end;
+  };
+  // The caret's left edge: the leftmost pixel of its colour that the unfocused field lacks.
+  auto caretStart = [&] {
+    std::vector<Color> unfocused;
+    offscreen.Render(engine);
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) unfocused.push_back(offscreen.PixelAt(x, y));
+    engine.System<ui::UISystem>().Focus(field);
+    while (std::fmod(engine.time().unscaledTime(), 1.0) >= 0.5) engine.Step();  // the blink's on phase
+    offscreen.Render(engine);
+    engine.System<ui::UISystem>().Focus(nullptr);
+    int start = -1;
+    size_t i = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x, ++i) {
+        const Color c = offscreen.PixelAt(x, y);
+        if (Distance(c, unfocused[i]) > 0.1f && Distance(c, Color{0.15f, 0.2f, 0.35f, 1.0f}) < 0.06f &&
+            (start < 0 || x < start))
+          start = x;
+      }
+    return start;
+  };
+  for (const char* typed : {"Player 1", "Al", ""}) {
+    SCOPED_TRACE(typed);
+    field->SetTextWithoutNotify(typed);
+    const int end = *typed ? textEnd() : static_cast<int>(inner.x);
+    ASSERT_GE(end, 0);
+    const int caret = caretStart();
+    ASSERT_GE(caret, 0) << "a caret is drawn";
+    EXPECT_GE(caret, end - 1);
+    EXPECT_LE(caret, end + 8) << "text ends at " << end << " of a field up to " << x1;
+  }
 }
 
 // A mouse press and release in the window goes through the UI system like the driver's clicks.
