@@ -41,6 +41,7 @@ using ui_click::Call;
 
 constexpr float kTopRowBottom = 190;  // the currency row's strip, from the top
 constexpr float kTabBarHeight = 210;
+constexpr float kTabLabelSize = 22;
 
 Text& Amount(GameObject& row, const char* name, const char* icon, const RectDef& rect) {
   GameObject& group = Node(row, name, rect);
@@ -88,7 +89,8 @@ void PlaceTab(GameObject& bar, UITabManager& tabs, const std::string& name, cons
               const std::string& icon, const RectDef& rect, GameObject& screen) {
   Button& button = MakeButton(bar, name + "Tab", "", rect, {}, {.sprite = "tab"});
   MakeImage(button.gameObject(), "Icon", Anchored(anchor::Top, 96, 96, 0, -18), icon);
-  Label(button.gameObject(), "Name", label, BottomStrip(56, 14), {.size = 30, .bold = true});
+  // One size for every tab, small enough for the longest name ("WORKSHOP") to fit unshrunk.
+  Label(button.gameObject(), "Name", label, BottomStrip(56, 14), {.size = kTabLabelSize, .bold = true});
   auto& tab = button.gameObject().AddComponent<UITabBtn>();
   button.onClick.AddFn(&button, Call(tab, &UITabBtn::OnClick));
   tab.tabManager = &tabs;

@@ -30,9 +30,9 @@ HomeSectionStart PlaceLabSection(engine::GameObject& screen, UIMainManager&) {
 void RegisterWorkshopModule(engine::Engine& engine) {
   GameEvent::Declare(engine, {"onFactoryUpgrade"});
   // Open from the first run on: the first-run panel leads here to the ruby gift.
-  HomeSections::Of(engine).Add({.name = "Workshop", .label = "WORKSHOP", .icon = "settings",
+  HomeSections::Of(engine).Add({.name = "Workshop", .label = "WORKSHOP", .icon = "workshop",
                                 .order = HomeSections::kWorkshopOrder, .place = PlaceWorkshopSection});
   // After the workshop, whose tier flags the lab's entries read; opens at stage 10 of the first tier.
-  HomeSections::Of(engine).Add({.name = "Lab", .label = "LAB", .icon = "glow", .order = HomeSections::kLabOrder,
+  HomeSections::Of(engine).Add({.name = "Lab", .label = "LAB", .icon = "lab", .order = HomeSections::kLabOrder,
                                 .reqTier = 1, .reqStage = 10, .place = PlaceLabSection});
 }

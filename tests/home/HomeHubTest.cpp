@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/services/FakeServices.h"
+#include "engine/ui/Image.h"
 #include "home/HomeFixture.h"
 #include "home/HomeSections.h"
 #include "home/UIBattleGoalManager.h"
@@ -137,6 +139,25 @@ TEST(HomeHubTest, TheHubOffersTheShopAndTheStagePanelOfItsOwnScene) {
     EXPECT_EQ(hub->stageManager.Get(), home.start.engine.FindComponent<UIStageScreenManager>()) << "load " << load;
     EXPECT_NE(hub->shopManager.Get(), nullptr);
   }
+}
+
+// Each tab is known by its own picture, and none looks like the settings gear above it.
+TEST(HomeHubTest, EveryTabHasAnIconOfItsOwnApartFromTheSettingsGear) {
+  HomeFixture home(Rows({{"total-runs", Int(3)}}));
+  home.OpenHome();
+  const engine::GameObject* gear = home.ui.Find("HomeCanvas/TopRow/SettingsBtn");
+  ASSERT_NE(gear, nullptr);
+  std::vector<std::string> icons{gear->GetComponent<engine::ui::Image>()->sprite};
+  const engine::GameObject* bar = home.ui.Find("HomeCanvas/TabBar");
+  ASSERT_NE(bar, nullptr);
+  for (const engine::GameObject* tab : bar->Children()) {
+    const engine::GameObject* icon = tab->FindChild("Icon");
+    if (!icon) continue;
+    const std::string& sprite = icon->GetComponent<engine::ui::Image>()->sprite;
+    EXPECT_EQ(std::find(icons.begin(), icons.end(), sprite), icons.end()) << tab->Name() << ": " << sprite;
+    icons.push_back(sprite);
+  }
+  EXPECT_EQ(icons.size(), HomeSections::Of(home.start.engine).All().size() + 2) << "the gear, home and every section";
 }
 
 TEST(HomeHubTest, SectionRegistryRefusesNamelessRepeatedAndPlacelessSections) {
