@@ -50,7 +50,7 @@ UIShopManager& PlaceShopScreen(GameObject& screen) {
   gemAd.gemCount = kDailyGems;
   gemAd.onGemReward = shop.onGemsPurchased;
   gemAd.onRewardReceived = shop.onRewardReceived;
-  Button& gemBtn = MakeButton(daily, "DailyGemAdBtn", "FREE 0/2", Anchored(anchor::BottomRight, 330, 110, -40, 30), {},
+  Button& gemBtn = MakeButton(daily, "DailyGemAdBtn", "FREE 2/2", Anchored(anchor::BottomRight, 330, 110, -40, 30), {},
                               {.sprite = "button_green", .label = {.size = 46, .color = kDarkLabel, .bold = true}});
   auto& gemOffer = gemBtn.gameObject().AddComponent<RewardedAdContainer>();
   gemOffer.gemsToReward = kDailyGems;

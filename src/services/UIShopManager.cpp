@@ -1,5 +1,7 @@
 #include "services/UIShopManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/platform/Clock.h"
 #include "engine/save/SaveStore.h"
@@ -38,5 +40,6 @@ void UIShopManager::CheckDailyAdsWatched() {
   if (!button) return;
   button->interactable = !done;
   if (auto* label = button->gameObject().GetComponentInChildren<engine::ui::Text>(true))
-    label->text = done ? std::string("TMRW") : "FREE " + std::to_string(numAdsWatched) + "/2";
+    // Counts what is left today, so a fresh day reads as both offers still there.
+    label->text = done ? std::string("TMRW") : "FREE " + std::to_string(std::min(kDailyGemAds, kDailyGemAds - numAdsWatched)) + "/2";
 }

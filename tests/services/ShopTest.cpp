@@ -34,7 +34,7 @@ class ShopTest : public ServicesFixture {
 TEST_F(ShopTest, TwoFreeGemOffersADayThenTmrwAndTheGemsAndCountAreSaved) {
   Launch();
   OpenShop();
-  EXPECT_EQ(Label(), "FREE 0/2");
+  EXPECT_EQ(Label(), "FREE 2/2");  // offers left today
   EXPECT_EQ(engine().save().Load<int32_t>(kDailyGemAdsWatchedKey, -1), 0);  // a new save resets and saves 0
   const int before = Gems();
   ASSERT_TRUE(ui().Click(kGemBtn));
@@ -75,7 +75,7 @@ TEST_F(ShopTest, TheCountStartsOverAtTheFirstOpeningAfter0800OfTheNextDay) {
     Launch({{kDailyGemAdsWatchedKey, {"int", "2"}}}, c.opened);
     engine().save().Save(kLastShopGemAdWatchedKey, c.lastWatch);
     OpenShop();
-    EXPECT_EQ(Label(), c.reset ? "FREE 0/2" : "TMRW") << c.opened.ToIso();
+    EXPECT_EQ(Label(), c.reset ? "FREE 2/2" : "TMRW") << c.opened.ToIso();
   }
 }
 
