@@ -36,6 +36,9 @@ void GameplayManager::OnFirstFrame() {
   isAnnouncingSavedStage_ = isResumedRun_;
   FireEvent(onStageNumIncreased, engine::Box(stageNum_));
   isAnnouncingSavedStage_ = false;
+  // A new run's first stage is saved as it begins, so a quit before its first clear resumes with
+  // the starting coins; a resumed run's save already holds its stage's start.
+  if (!isResumedRun_) SaveRunProgress();
 }
 
 void GameplayManager::ApplyCards() {
@@ -61,12 +64,6 @@ void GameplayManager::SaveRunProgress() {
     engine::Log::PrintError(std::string("GameplayManager: run progress not saved: ") + error.what());
   }
 }
-
-void GameplayManager::OnApplicationPause(bool paused) {
-  if (paused) SaveRunProgress();
-}
-
-void GameplayManager::OnApplicationQuit() { SaveRunProgress(); }
 
 void GameplayManager::OnDestroyed() {
   if (instance == this) instance.Reset();
