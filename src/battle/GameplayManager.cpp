@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "battle/CharacterDefense.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Numeric.h"
 #include "engine/platform/Log.h"
@@ -47,6 +48,8 @@ void GameplayManager::ApplyCards() {
 }
 
 void GameplayManager::IncreaseStage() {
+  // The minions may still clear the field behind the game-over panel; the result was taken at the fall.
+  if (CharacterDefense::HasFallen()) return;
   stageNum_ = engine::SaturatingAdd(stageNum_, 1);
   FireEvent(onStageNumIncreased, engine::Box(stageNum_));
   SaveRunProgress();

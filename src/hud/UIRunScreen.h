@@ -49,7 +49,7 @@ class UITowerStats : public engine::Component {
   engine::Ref<engine::ui::Text> towerDmgText;  // the offense rating
 
   void OnFirstFrame() override { SetTowerStats(); }
-  void SetTowerHP(const engine::Box& data);  // boxed TowerHPValues
+  void SetTowerHP(const engine::Box& data);  // boxed TowerHPValues; below 0 shows as 0
   // Reads the run stats; without them the texts stay as they are.
   void SetTowerStats();
 };
