@@ -50,7 +50,7 @@ class UITowerStats : public engine::Component {
 
   void OnFirstFrame() override { SetTowerStats(); }
   void SetTowerHP(const engine::Box& data);  // boxed TowerHPValues; below 0 shows as 0
-  // Reads the run stats; without them the texts stay as they are.
+  // Reads the run stats; without them the texts stay as they are. Also answers every run level gained.
   void SetTowerStats();
 };
 

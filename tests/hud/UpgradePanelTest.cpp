@@ -201,6 +201,22 @@ TEST_F(UpgradePanelTest, MerchantsFavorWinsOnValueAtLeastTheRollAndSaysSoPerCate
   EXPECT_GT(wins, 0);  // the seed reaches a roll of 0 within 400 stages
 }
 
+TEST_F(UpgradePanelTest, BoughtAndFreeLevelsShowInTheTowerRatingsAtOnce) {
+  Build(1e6f);
+  auto rating = [&] { return driver.Text("RunCanvas/RunScreen/TowerStats/DefenseText").value_or(""); };
+  EXPECT_EQ(rating(), std::to_string(stats->GetFinalDefenseStat()));
+  std::string before = rating();
+  OpenTab("DefenseTab");
+  engine.Step();
+  ASSERT_TRUE(driver.Click(std::string(kPanels) + "DefenseTabScreen/List/Content/DEF001/BuyBtn"));
+  EXPECT_NE(rating(), before);
+  EXPECT_EQ(rating(), std::to_string(stats->GetFinalDefenseStat()));
+  before = rating();
+  Row(manager->defenseUpgradeContainers, 0).FreeUpgrade();
+  EXPECT_NE(rating(), before);
+  EXPECT_EQ(rating(), std::to_string(stats->GetFinalDefenseStat()));
+}
+
 TEST_F(UpgradePanelTest, MerchantsFavorDoesNothingWhileItsTierIsLocked) {
   Build(0);
   stats->freeOffenseUpgrade->finalStat = 100;
