@@ -31,6 +31,11 @@ class CharacterDefense : public engine::Component {
         endsMainRun(def.endsMainRun) {}
 
   static engine::Ref<CharacterDefense> instance;
+  // From the tower's fall on the run is over: nothing more is earned or counted.
+  static bool HasFallen() {
+    const CharacterDefense* tower = instance.Get();
+    return tower && tower->isDead;
+  }
 
   // Scene references.
   engine::Ref<engine::GameObject> towerObject;  // switched off at the fall

@@ -1,5 +1,6 @@
 #include "battle/CharacterInventory.h"
 
+#include "battle/CharacterDefense.h"
 #include "battle/CharacterStats.h"
 #include "battle/GameplayManager.h"
 #include "engine/core/Engine.h"
@@ -14,6 +15,9 @@ engine::Ref<CharacterInventory> CharacterInventory::instance;
 
 namespace {
 float FinalValue(const CharacterStats::Record& slot) { return slot ? slot->finalStat : 0.0f; }
+
+// The fall saved the run's result; what the battle pays after it would show but never be paid.
+bool IsGainAfterFall(float amount) { return amount > 0.0f && CharacterDefense::HasFallen(); }
 }  // namespace
 
 void CharacterInventory::OnCreate() {
@@ -57,23 +61,28 @@ void CharacterInventory::OnFrame() {
 
 void CharacterInventory::ChangeCoins(const engine::Box& data) {
   if (const int* whole = data.As<int>()) {
+    if (IsGainAfterFall(static_cast<float>(*whole))) return;
     playerCoins += static_cast<float>(*whole);
     FireEvent(onPlayerCoinChanged, engine::Box(playerCoins));
     FireEvent(onPlayerRubiesChanged, engine::Box(playerRubies));
   } else if (const float* part = data.As<float>()) {
+    if (IsGainAfterFall(*part)) return;
     playerCoins += *part;
     FireEvent(onPlayerCoinChanged, engine::Box(playerCoins));
   }
 }
 
 void CharacterInventory::ChangeRubies(const engine::Box& data) {
+  float amount = 0.0f;
   if (const int* whole = data.As<int>()) {
-    playerRubies += static_cast<float>(*whole);
+    amount = static_cast<float>(*whole);
   } else if (const float* part = data.As<float>()) {
-    playerRubies += *part;
+    amount = *part;
   } else {
     return;
   }
+  if (IsGainAfterFall(amount)) return;
+  playerRubies += amount;
   FireEvent(onPlayerRubiesChanged, engine::Box(playerRubies));
 }
 

@@ -32,9 +32,10 @@ class CharacterInventory : public engine::Component {
   std::shared_ptr<SOResearch> extraStartingCoinResearch;
 
   // A boxed int is added and fires the coin event, then the ruby event with the unchanged rubies; a
-  // boxed float is added and fires the coin event only. Negative amounts spend.
+  // boxed float is added and fires the coin event only. Negative amounts spend. From the tower's
+  // fall on, gains change nothing: the run's result was taken at the fall.
   void ChangeCoins(const engine::Box& data);
-  // A boxed int or float is added and fires the ruby event.
+  // A boxed int or float is added and fires the ruby event; gains after the fall are ignored.
   void ChangeRubies(const engine::Box& data);
   // Response to the stage announcement: from stage 2 on, the whole parts of the coins and rubies per
   // stage, as two changes. Skipped for the first announcement of a resumed run, whose saved balances

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "battle/CharacterDefense.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Numeric.h"
 #include "engine/platform/Log.h"
@@ -36,6 +37,9 @@ void GameplayManager::OnFirstFrame() {
   isAnnouncingSavedStage_ = isResumedRun_;
   FireEvent(onStageNumIncreased, engine::Box(stageNum_));
   isAnnouncingSavedStage_ = false;
+  // A new run's first stage is saved as it begins, so a quit before its first clear resumes with
+  // the starting coins; a resumed run's save already holds its stage's start.
+  if (!isResumedRun_) SaveRunProgress();
 }
 
 void GameplayManager::ApplyCards() {
@@ -44,6 +48,8 @@ void GameplayManager::ApplyCards() {
 }
 
 void GameplayManager::IncreaseStage() {
+  // The minions may still clear the field behind the game-over panel; the result was taken at the fall.
+  if (CharacterDefense::HasFallen()) return;
   stageNum_ = engine::SaturatingAdd(stageNum_, 1);
   FireEvent(onStageNumIncreased, engine::Box(stageNum_));
   SaveRunProgress();
@@ -61,12 +67,6 @@ void GameplayManager::SaveRunProgress() {
     engine::Log::PrintError(std::string("GameplayManager: run progress not saved: ") + error.what());
   }
 }
-
-void GameplayManager::OnApplicationPause(bool paused) {
-  if (paused) SaveRunProgress();
-}
-
-void GameplayManager::OnApplicationQuit() { SaveRunProgress(); }
 
 void GameplayManager::OnDestroyed() {
   if (instance == this) instance.Reset();

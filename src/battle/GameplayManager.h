@@ -17,9 +17,11 @@
 // run screen's stage text, CharacterInventory::StageNumIncreased, CharacterDefense::OnStageIncreased,
 // the in-run upgrade panel's OnStageIncreased.
 //
-// The save moment: after every announcement that follows a cleared field, and when the application
-// is paused or quits, the stage number is saved and onRunProgressSave fires (wired to
-// CharacterInventory::SaveInventory and CharacterStats::SaveUpgrades), all in one atomic batch.
+// The save moment: as each stage begins (after a new run's first announcement and after every
+// announcement that follows a cleared field) the stage number is saved and onRunProgressSave fires
+// (wired to CharacterInventory::SaveInventory and CharacterStats::SaveUpgrades), all in one atomic
+// batch. Pausing or quitting saves nothing: a resumed run refills its whole stage, so it must start
+// with what it held when that stage began, or the kills made before the quit would pay twice.
 // Nothing is saved once the profile says no run is in progress (after the tower's fall, or in a
 // tutorial run), so a finished run's state cannot come back as a resumable one.
 class GameplayManager : public engine::Component {
@@ -60,8 +62,6 @@ class GameplayManager : public engine::Component {
  protected:
   void OnCreate() override;
   void OnFirstFrame() override;
-  void OnApplicationPause(bool paused) override;
-  void OnApplicationQuit() override;
   void OnDestroyed() override;
 
  private:

@@ -234,8 +234,11 @@ UIMainManager& BuildHomeScene(engine::Scene& scene) {
     starts.push_back(def.place(screen, hub));
     screen.SetActive(false);
     PlaceTab(bar, tabs, def.name, def.label, def.icon, slot(i + 1), screen);
-    if (def.reqStage > 0)
-      hub.allLockOverlays.emplace_back(&PlaceLock(*bar.FindChild(def.name + "Tab"), def.reqTier, def.reqStage));
+    if (def.reqStage > 0) {
+      UILockOverlay& lock = PlaceLock(*bar.FindChild(def.name + "Tab"), def.reqTier, def.reqStage);
+      lock.onSectionOpen = def.onOpen;
+      hub.allLockOverlays.emplace_back(&lock);
+    }
   }
 
   hub.dungeonManager = &PlaceDungeonScreen(canvas, homeScreen);

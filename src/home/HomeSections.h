@@ -27,6 +27,9 @@ struct HomeSectionDef {
   // (counted from 1). reqStage 0: never locked.
   int reqTier = 1;
   int reqStage = 0;
+  // Called whenever the hub finds the lock lifted (every home visit from then on): for a section
+  // whose opening also changes what the game pays. May be empty.
+  std::function<void()> onOpen{};
   // Builds the section under its screen node and returns what the start order calls.
   std::function<HomeSectionStart(engine::GameObject& screen, UIMainManager& hub)> place{};
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "core/GameEvent.h"
@@ -14,6 +15,7 @@ class UILockOverlay : public engine::Component {
   int reqTier = 1;
   int reqStage = 0;
   std::shared_ptr<GameEvent> onMessageShow;  // string
+  std::function<void()> onSectionOpen;       // the section's own reaction to being open; may be empty
 
   void SetLockText();
   // A tap on the overlay says what opens the section.

@@ -97,10 +97,12 @@ void UIMainManager::CheckUnlockedSections() {
     UILockOverlay* overlay = ref.Get();
     if (!overlay) continue;
     const int reached = tracked ? HighestStageOfTier(*tracked, overlay->reqTier - 1) : 0;
-    if (reached < overlay->reqStage)
+    if (reached < overlay->reqStage) {
       overlay->SetLockText();
-    else
+    } else {
       overlay->gameObject().SetActive(false);
+      if (overlay->onSectionOpen) overlay->onSectionOpen();
+    }
   }
   if (tracked && tracked->totalRuns >= 2 && !hasAskedForReview) StartSequence(AskForReview());
   if (tracked && HighestStageOfTier(*tracked, 1) >= kCoreRowStage) Show(coreCurrencyContainer);

@@ -114,6 +114,8 @@ RunScreenObjects PlaceRunScreen(engine::Scene& scene, GameObject& stageTextHost)
   Wire(stageTextHost, "onStageNumIncreased", &bottomRow, &UIBottomRowManager::ChangeStageText);
   Wire(bottom, "onTimerChange", &bottomRow, &UIBottomRowManager::ChangeTimer);
   Wire(towerPanel, "onTowerHPChanged", &tower, &UITowerStats::SetTowerHP);
+  // A run level bought (or given) changes the ratings at once.
+  Wire(towerPanel, "onUpgradeLevel", &tower, &UITowerStats::SetTowerStats);
   // The icons switch themselves off: their listeners sit on the always-on parent.
   Wire(boosts, "on2xRubyAdBuff", out.rubyBoostIcon.Get(), &UIBuffCooldownIcon::SetIcon);
   Wire(boosts, "onTempDoubleSpeed", out.speedBoostIcon.Get(), &UIBuffCooldownIcon::SetIcon);

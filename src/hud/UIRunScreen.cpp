@@ -1,5 +1,6 @@
 #include "hud/UIRunScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/CharacterInventory.h"
@@ -47,11 +48,13 @@ void UIBottomRowManager::ChangeTimer(const engine::Box& data) {
 void UITowerStats::SetTowerHP(const engine::Box& data) {
   const TowerHPValues* hp = data.As<TowerHPValues>();
   if (!hp) return;
+  // The fatal hit leaves the tower below 0 (an extra life heals from there); the screen shows 0.
+  const float shown = std::max(hp->currHP, 0.0f);
   if (auto* bar = hpSlider.Get()) {
     bar->SetMaxValue(hp->maxHP);
-    bar->SetValue(hp->currHP);
+    bar->SetValue(shown);
   }
-  SetWhole(hpText, hp->currHP);
+  SetWhole(hpText, shown);
 }
 
 void UITowerStats::SetTowerStats() {

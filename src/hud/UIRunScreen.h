@@ -49,8 +49,8 @@ class UITowerStats : public engine::Component {
   engine::Ref<engine::ui::Text> towerDmgText;  // the offense rating
 
   void OnFirstFrame() override { SetTowerStats(); }
-  void SetTowerHP(const engine::Box& data);  // boxed TowerHPValues
-  // Reads the run stats; without them the texts stay as they are.
+  void SetTowerHP(const engine::Box& data);  // boxed TowerHPValues; below 0 shows as 0
+  // Reads the run stats; without them the texts stay as they are. Also answers every run level gained.
   void SetTowerStats();
 };
 

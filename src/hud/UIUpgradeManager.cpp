@@ -4,6 +4,7 @@
 
 #include "battle/CharacterInventory.h"
 #include "battle/CharacterStats.h"
+#include "battle/GameplayManager.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Random.h"
 
@@ -69,6 +70,10 @@ void UIUpgradeManager::InitUpgradeByType(const std::vector<std::shared_ptr<SOUpg
 void UIUpgradeManager::OnStageIncreased() {
   const CharacterStats* stats = CharacterStats::instance.Get();
   if (!stats || !stats->upgradeDatabase || !stats->upgradeDatabase->IsTierUnlocked(kMerchantsFavorTier)) return;
+  // A resumed run's saved levels already hold what its stage's announcement gave.
+  if (const GameplayManager* controller = GameplayManager::instance.Get();
+      controller && controller->isAnnouncingSavedStage())
+    return;
   engine::Random& random = GetEngine().random();
   // All three rolls come first, then one index draw per winning category, in category order.
   const int rolls[3] = {random.Range(0, 100), random.Range(0, 100), random.Range(0, 100)};

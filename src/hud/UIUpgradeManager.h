@@ -53,6 +53,7 @@ class UIUpgradeManager : public engine::Component {
   void InitUpgrades();
   void InitUpgradeByType(const std::vector<std::shared_ptr<SOUpgradeTier>>& tiers, engine::GameObject* parent,
                          std::vector<engine::Ref<UIGameplayUpgradeContainer>>& rows);
-  // Response to the stage announcement: the Merchant's Favor rolls.
+  // Response to the stage announcement: the Merchant's Favor rolls, none for a resumed run's first
+  // announcement.
   void OnStageIncreased();
 };

@@ -4,6 +4,8 @@
 #include "engine/data/DataLoaders.h"
 #include "home/HomeSections.h"
 #include "home/UIMainManager.h"
+#include "profile/PlayerManager.h"
+#include "profile/PlayerTrackedStats.h"
 #include "skins/SkinDataLoader.h"
 #include "skins/SkinsScene.h"
 #include "skins/UIPlayerSkinManager.h"
@@ -18,6 +20,14 @@ HomeSectionStart PlaceSkinsSection(engine::GameObject& screen, UIMainManager& hu
   };
 }
 
+// From the section's opening on, owned skins raise the runs' ruby income (the skins screen shows
+// the bonus from then on).
+void OpenSkinSection() {
+  PlayerManager* profile = PlayerManager::instance.Get();
+  PlayerTrackedStats* tracked = profile ? profile->playerTrackedStats.Get() : nullptr;
+  if (tracked && !tracked->isSkinSectionUnlocked) tracked->UnlockSkinSection();
+}
+
 }  // namespace
 
 void RegisterSkinsModule(engine::Engine& engine) {
@@ -28,5 +38,5 @@ void RegisterSkinsModule(engine::Engine& engine) {
                                        }});
   // Opens at stage 25 of the first tier.
   HomeSections::Of(engine).Add({.name = "Skins", .label = "SKINS", .icon = "minion", .order = HomeSections::kSkinsOrder,
-                                .reqTier = 1, .reqStage = 25, .place = PlaceSkinsSection});
+                                .reqTier = 1, .reqStage = 25, .onOpen = OpenSkinSection, .place = PlaceSkinsSection});
 }

@@ -56,12 +56,8 @@ TEST(AutoplayTest, AFixedSeedRunReachesTheTowersFallSavingEachStage) {
     ASSERT_NE(profile, nullptr);
     if (!profile->isMidRun) return;  // the tower has fallen: its saved run is cleared
     ++checkedStages;
-    if (line.stage == 1) {
-      EXPECT_FALSE(engine.save().KeyExists("mid-run-stage-num")) << "nothing saved before the first clear";
-    } else {
-      EXPECT_EQ(engine.save().Load("mid-run-stage-num", 0), line.stage) << "saved at the advance";
-      EXPECT_TRUE(engine.save().KeyExists("mid-run-coins"));
-    }
+    EXPECT_EQ(engine.save().Load("mid-run-stage-num", 0), line.stage) << "saved as the stage began";
+    EXPECT_TRUE(engine.save().KeyExists("mid-run-coins"));
   };
   EXPECT_EQ(autoplay.Run(), 0);
   ASSERT_EQ(autoplay.Runs().size(), 1u);

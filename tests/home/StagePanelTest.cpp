@@ -54,12 +54,13 @@ TEST(StagePanelTest, TextsFollowTheSelectedTier) {
   home.OpenHome();
   EXPECT_EQ(home.Text(Panel("HighestStage")), "60");
   EXPECT_EQ(home.Text(Panel("TierBonus")), "<sprite name=ruby>x1.00");
-  EXPECT_EQ(home.Text(Panel("TotalBonus")), "<sprite name=ruby>x6.00");
+  // Past stage 25 the skins section is open: the starting variant's 1.25 counts.
+  EXPECT_EQ(home.Text(Panel("TotalBonus")), "<sprite name=ruby>x7.50");
   ASSERT_TRUE(home.ui.Click(Panel("TierUpBtn")));
   EXPECT_EQ(home.Text(Panel("Tier")), "Tier 2");
   EXPECT_EQ(home.Text(Panel("HighestStage")), "23");
   EXPECT_EQ(home.Text(Panel("TierBonus")), "<sprite name=ruby>x1.60");
-  EXPECT_EQ(home.Text(Panel("TotalBonus")), "<sprite name=ruby>x9.60");
+  EXPECT_EQ(home.Text(Panel("TotalBonus")), "<sprite name=ruby>x12.00");
 }
 
 TEST(StagePanelTest, GemOfferShowsAtFirstAndReturnsFiveMinutesAfterItPaid) {

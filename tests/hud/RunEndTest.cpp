@@ -4,13 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "GameTestStart.h"
+#include "battle/CharacterDefense.h"
 #include "battle/CharacterInventory.h"
 #include "battle/GameplayManager.h"
 #include "battle/RunEndRecord.h"
 #include "core/GameEvent.h"
 #include "core/GameEventListener.h"
 #include "engine/core/Engine.h"
+#include "engine/math/Numeric.h"
 #include "engine/platform/Log.h"
+#include "engine/text/Format.h"
 #include "engine/save/MemorySaveBackend.h"
 #include "engine/ui/UIDriver.h"
 #include "hud/HudModule.h"
@@ -195,6 +199,45 @@ TEST_F(RunEndTest, RetryMarksTheRunInProgressAndHomeGoesHomeBothThroughTheLoadin
   EXPECT_EQ(profile().sceneToLoad, "HomeScene");
   engine().Step();
   EXPECT_EQ(engine().ActiveScene().Name(), "LoadScene");
+}
+
+// The whole battle scene: after the fall the minions go on fighting behind the panel, but nothing
+// they do is earned or counted, and the counters keep showing what the panel pays.
+TEST(RunAfterTheFallTest, NothingIsEarnedOrCountedAndTheCountersShowWhatWasPaid) {
+  GameTestStart start(ReturningPlayer(3));
+  engine::Engine& engine = start.engine;
+  engine::ui::UIDriver ui(engine);
+  engine.LoadSceneNow("LoadScene");
+  ASSERT_TRUE(start.StepUntilScene("HomeScene"));
+  PlayerManager::instance->SetIsMidRun(true);
+  engine.LoadSceneNow("GameplayScene");
+  CharacterInventory* wallet = nullptr;
+  ASSERT_TRUE(engine.StepUntil([&] { return (wallet = CharacterInventory::instance.Get()) && wallet->playerRubies >= 1.0f; }, 60 * 600))
+      << "the minions earn rubies";
+  const int stage = GameplayManager::instance->stageNum();
+  const float coins = wallet->playerCoins;
+  const float rubies = wallet->playerRubies;
+
+  CharacterDefense::instance->DamageTower(1e6f);
+  ASSERT_TRUE(CharacterDefense::instance->isDead);
+  engine.StepSeconds(30.0f);
+  // A kill's payout and a cleared field, as the battle goes on sending them.
+  GameEvent::Get(engine, "onGameplayCoinGain")->Fire(Box(4.5f));
+  GameEvent::Get(engine, "onGameplayRubyGain")->Fire(Box(2.0f));
+  GameEvent::Get(engine, "onStageNumIncrease")->Fire();
+  engine.Step();
+
+  EXPECT_EQ(GameplayManager::instance->stageNum(), stage);
+  EXPECT_FLOAT_EQ(wallet->playerCoins, coins);
+  EXPECT_FLOAT_EQ(wallet->playerRubies, rubies);
+  const int paid = engine::TruncToInt(rubies);
+  ASSERT_TRUE(ui.IsShown("GameOverCanvas/GameOver"));
+  EXPECT_EQ(ui.Text(std::string(kPanel) + "RubiesText"), engine::Format("<sprite=2> {0}", paid));
+  EXPECT_EQ(ui.Text(std::string(kPanel) + "StageText"), engine::Format("Stage {0}", stage));
+  EXPECT_EQ(ui.Text("RunCanvas/RunScreen/TopRow/RubyTextBox/RubyText"), std::to_string(paid));
+  EXPECT_EQ(ui.Text("RunCanvas/RunScreen/TopRow/CoinTextBox/CoinText"), std::to_string(engine::TruncToInt(coins)));
+  EXPECT_EQ(ui.Text("RunCanvas/RunScreen/BottomRow/StageText"), engine::Format("Stage {0}", stage));
+  EXPECT_EQ(ui.Text("RunCanvas/RunScreen/TowerStats/HPText"), "0") << "the fatal hit overshot by far";
 }
 
 TEST(EndRoundPopupTest, EndRoundFiresItsEventWithoutPayload) {

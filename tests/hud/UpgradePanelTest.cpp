@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/CharacterInventory.h"
 #include "battle/CharacterStats.h"
+#include "battle/GameplayManager.h"
 #include "core/EventWiring.h"
 #include "core/GameEvent.h"
 #include "core/SharedFrameScene.h"
@@ -18,6 +20,7 @@
 #include "hud/RunScreenScene.h"
 #include "hud/UIUpgradeManager.h"
 #include "hud/UpgradePanelScene.h"
+#include "profile/PlayerManager.h"
 #include "progression/UpgradeTestData.h"
 
 using engine::Box;
@@ -42,8 +45,11 @@ class UpgradePanelTest : public ::testing::Test {
     RegisterGameModules(engine);
     database->allUtilityUpgradeTiers.push_back(upgrade_test::MakeTier(UIUpgradeManager::kMerchantsFavorTier, 100, {}));
   }
-  void Build(float coins) {
-    engine.RegisterScene("Run", [this, coins](engine::Scene& scene) {
+  // `after` places more of the battle scene after the panel, so their first frames come later;
+  // `beforeFirstFrame` runs once the scene's objects are created.
+  void Build(float coins, std::function<void(engine::Scene&)> after = {},
+             const std::function<void()>& beforeFirstFrame = {}) {
+    engine.RegisterScene("Run", [this, coins, after](engine::Scene& scene) {
       stats = &scene.CreateObject("CharacterStats").AddComponent<CharacterStats>(CharacterStats::Def{database});
       wallet = &scene.CreateObject("CharacterInventory").AddComponent<CharacterInventory>();
       wallet->onPlayerCoinChanged = GameEvent::Get(engine, "onPlayerCoinChanged");
@@ -54,9 +60,11 @@ class UpgradePanelTest : public ::testing::Test {
       Wire(probe.gameObject(), kMessageShowEvent, &probe, &Messages::OnMessage);
       messages = &probe;
       levels = 0;
+      if (after) after(scene);
     });
     engine.LoadSceneNow("Run");
     wallet->playerCoins = coins;
+    if (beforeFirstFrame) beforeFirstFrame();
     engine.Step();
   }
   UIGameplayUpgradeContainer& Row(std::vector<engine::Ref<UIGameplayUpgradeContainer>>& rows, size_t i) {
@@ -199,6 +207,48 @@ TEST_F(UpgradePanelTest, MerchantsFavorWinsOnValueAtLeastTheRollAndSaysSoPerCate
     before = now;
   }
   EXPECT_GT(wins, 0);  // the seed reaches a roll of 0 within 400 stages
+}
+
+TEST_F(UpgradePanelTest, BoughtAndFreeLevelsShowInTheTowerRatingsAtOnce) {
+  Build(1e6f);
+  auto rating = [&] { return driver.Text("RunCanvas/RunScreen/TowerStats/DefenseText").value_or(""); };
+  EXPECT_EQ(rating(), std::to_string(stats->GetFinalDefenseStat()));
+  std::string before = rating();
+  OpenTab("DefenseTab");
+  engine.Step();
+  ASSERT_TRUE(driver.Click(std::string(kPanels) + "DefenseTabScreen/List/Content/DEF001/BuyBtn"));
+  EXPECT_NE(rating(), before);
+  EXPECT_EQ(rating(), std::to_string(stats->GetFinalDefenseStat()));
+  before = rating();
+  Row(manager->defenseUpgradeContainers, 0).FreeUpgrade();
+  EXPECT_NE(rating(), before);
+  EXPECT_EQ(rating(), std::to_string(stats->GetFinalDefenseStat()));
+}
+
+// The run controller placed after the panel, so the rows are built when it announces its stage.
+TEST_F(UpgradePanelTest, MerchantsFavorGivesNothingOnAResumedRunsFirstAnnouncementWhateverTheFirstFrameOrder) {
+  database->GetTier(UIUpgradeManager::kMerchantsFavorTier)->isUnlocked = true;
+  engine.save().Save(std::string(UIUpgradeManager::kMerchantsFavorTier) + "-is-unlocked", true);
+  engine.save().Save("mid-run-stage-num", 4);
+  auto& profile = engine.ActiveScene().CreateObject("PlayerManager").AddComponent<PlayerManager>();
+  for (const bool resumed : {false, true}) {
+    SCOPED_TRACE(resumed ? "resumed run" : "new run");
+    profile.SetIsLoadingRun(resumed);
+    Build(
+        0,
+        [this](engine::Scene& scene) {
+          auto& controller = scene.CreateObject("GameplayManager").AddComponent<GameplayManager>();
+          controller.onStageNumIncreased = GameEvent::Get(engine, "onStageNumIncreased");
+        },
+        [this] {
+          stats->freeOffenseUpgrade->finalStat = stats->freeDefenseUpgrade->finalStat =
+              stats->freeUtilityUpgrade->finalStat = 100;
+        });
+    ASSERT_EQ(GameplayManager::instance->stageNum(), resumed ? 4 : 1);
+    const int level = Row(manager->defenseUpgradeContainers, 0).connectedGameplayData->level;
+    EXPECT_EQ(level, resumed ? 1 : 2) << "the save already holds what the resumed stage gave";
+    EXPECT_EQ(messages->shown.empty(), resumed);
+  }
 }
 
 TEST_F(UpgradePanelTest, MerchantsFavorDoesNothingWhileItsTierIsLocked) {

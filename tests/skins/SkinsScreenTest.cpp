@@ -2,11 +2,19 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "battle/CharacterInventory.h"
+#include "battle/CharacterStats.h"
+#include "battle/Enemy.h"
+#include "battle/EnemySpawner.h"
+#include "engine/text/Format.h"
 #include "engine/ui/UIDriver.h"
+#include "home/HomeTestKit.h"
 #include "hud/GameTestStart.h"
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
+#include "profile/PlayerTrackedStats.h"
 #include "skins/PlayerSkinManager.h"
 #include "skins/UIPlayerSkinManager.h"
 
@@ -142,6 +150,83 @@ TEST(SkinsScreenTest, EquippingMovesTheMarkUpdatesThePanelAndTheNextStartKeepsIt
   ui.WaitFrames(2);
   EXPECT_TRUE(ui.IsShown(Line("SKIN001", "Tier2/Equipped")));
   EXPECT_FALSE(ui.IsShown(Line("SKIN001", "Tier0/Equipped")));
+}
+
+// A player past stage 25 with the save's owned variants plus `extra`: the ruby bonus the home panel
+// and the skins screen show, and the bonus a run pays for a kill (its rubies over the enemy's ruby
+// value and the run's ruby gain).
+struct ShownAndPaidBonus {
+  std::string home;
+  std::string skins;
+  float paid = 0;
+};
+
+ShownAndPaidBonus PlayWithOwned(const std::vector<SkinInfo>& extra) {
+  GameTestStart start({{"total-runs", {"int", "3"}}, {"highest-stage-reached", {"list<int>", "[40,0,0,0,0]"}}});
+  engine::Engine& engine = start.engine;
+  engine::ui::UIDriver ui(engine);
+  engine.LoadSceneNow("LoadScene");
+  EXPECT_TRUE(start.StepUntilScene("HomeScene"));
+  for (const SkinInfo& info : extra) PlayerManager::instance->playerSkinManager->Unlock(info);
+  engine.LoadSceneNow("HomeScene");
+  engine.StepFrames(2);
+  if (ui.IsShown(kRewardClose)) {
+    EXPECT_TRUE(ui.Click(kRewardClose));
+  }
+  ui.WaitSeconds(1.0f);
+  ShownAndPaidBonus out;
+  out.home = ui.Text(std::string(kHomeStagePanel) + "TotalBonus").value_or("");
+  EXPECT_TRUE(ui.Click("HomeCanvas/TabBar/SkinsTab"));
+  ui.WaitFrames(2);
+  out.skins = ui.Text(std::string(kSkins) + "Equipped/RubyBonus").value_or("");
+
+  PlayerManager::instance->SetIsMidRun(true);
+  engine.LoadSceneNow("GameplayScene");
+  // One of two live enemies: the field is not cleared, so no stage income comes with the kill.
+  Enemy* enemy = nullptr;
+  EXPECT_TRUE(engine.StepUntil([&] {
+    const auto& live = EnemySpawner::instance->spawnedEnemies();
+    return live.size() >= 2 && (enemy = live.front().Get()) != nullptr;
+  }, 60 * 60));
+  if (!enemy) return out;
+  const CharacterInventory& wallet = *CharacterInventory::instance;
+  const float before = wallet.playerRubies;
+  enemy->rubyGain = 1.0f;
+  enemy->TakeDamage(1e30f);
+  engine.Step();
+  out.paid = (wallet.playerRubies - before) / CharacterStats::instance->finalRubyGain->finalStat;
+  return out;
+}
+
+TEST(SkinsRubyBonusTest, TheBonusTheScreensShowIsTheBonusARunPays) {
+  struct Case {
+    std::vector<SkinInfo> extra;
+    float multiplier;  // the starting variant counts 0.25, each further one 0.25 more
+  };
+  const std::vector<Case> cases{{{}, 1.25f}, {{SkinInfo("SKIN002", 0), SkinInfo("SKIN001", 1)}, 1.75f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.multiplier);
+    const ShownAndPaidBonus bonus = PlayWithOwned(c.extra);
+    EXPECT_EQ(bonus.skins, engine::Format("<sprite name=\"ruby\"> {0}x", engine::FormatPattern(c.multiplier, "0.00")));
+    EXPECT_EQ(bonus.home, "<sprite name=ruby>x" + engine::FormatPattern(6.0f * c.multiplier, "0.00"));
+    EXPECT_NEAR(bonus.paid, 6.0f * c.multiplier, 1e-4f);
+  }
+}
+
+TEST(SkinsRubyBonusTest, TheSectionOpensTheBonusAtStageTwentyFiveOfTheFirstTierAndItStaysSaved) {
+  struct Case {
+    const char* stages;
+    bool open;
+  };
+  for (const Case c : {Case{"[24,90,0,0,0]", false}, Case{"[25,0,0,0,0]", true}}) {
+    SCOPED_TRACE(c.stages);
+    GameTestStart start({{"total-runs", {"int", "3"}}, {"highest-stage-reached", {"list<int>", c.stages}}});
+    start.engine.LoadSceneNow("LoadScene");
+    ASSERT_TRUE(start.StepUntilScene("HomeScene"));
+    start.engine.StepFrames(2);
+    EXPECT_EQ(PlayerManager::instance->playerTrackedStats->isSkinSectionUnlocked, c.open);
+    EXPECT_EQ(start.engine.save().Load("is-skin-section-unlocked", false), c.open);
+  }
 }
 
 }  // namespace
