@@ -4,6 +4,8 @@
 #include <map>
 #include <set>
 
+#include "engine/render/SpriteSheet.h"
+
 
 namespace {
 
@@ -45,6 +47,7 @@ std::shared_ptr<SOUltraWeaponDatabase> LoadUltraWeaponData(engine::AssetRegistry
     weapon->weaponName = w["weaponName"].String();
     weapon->weaponDesc = w.Get("weaponDesc", "");
     weapon->weaponIconSprite = w["weaponIconSprite"].String();
+    if (!weapon->weaponIconSprite.empty()) engine::CheckSpriteId(assets, w["weaponIconSprite"]);
     weapon->gameplayPrefab = w["gameplayPrefab"].String();
     for (const engine::DataNode& u : w["upgradeWeaponUpgrades"].Items())
       weapon->upgradeWeaponUpgrades.push_back(ReadUpgrade(u));
