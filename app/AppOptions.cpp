@@ -121,7 +121,10 @@ std::string AppUsage() {
          "  --frames N         stop after N frames (autoplay: the frame limit of each run)\n"
          "  --screenshot FILE  write a PNG of the last frame (window and --headless)\n"
          "  --verbose          also the debug and info log lines on stderr (default: warnings and errors)\n"
-         "  --help             this text\n";
+         "  --help             this text\n"
+         "environment:\n"
+         "  STAGEFRONT_DATA_DIR  folder of the designer data files (default: the data folder of the source\n"
+         "                       tree the game was built from)\n";
 }
 
 std::string DefaultSaveDir() {

@@ -67,8 +67,8 @@ int Autoplay::Run() {
     std::fprintf(out_, "quests run %d claimed %d goals claimed %d\n", result.run, result.quests.questsClaimed,
                  result.quests.goalsClaimed);
     if (const std::string error = quests_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
-    std::fprintf(out_, "research run %d started %d finished %d\n", result.run, result.research.started,
-                 result.research.finished);
+    std::fprintf(out_, "research run %d started %d finished %d slots %d rushed %d\n", result.run, result.research.started,
+                 result.research.finished, result.research.slots, result.research.rushed);
     if (const std::string error = spending_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
     std::fprintf(out_, "ultra run %d unlocked %d levels %d cores spent %d\n", result.run, result.ultra.unlocked,
                  result.ultra.levels, result.ultra.coresSpent);
@@ -78,8 +78,8 @@ int Autoplay::Run() {
     std::fprintf(out_, "skins run %d owned %d equipped %s gems spent %d\n", result.run, result.skins.owned,
                  result.skins.equipped.c_str(), result.skins.gemsSpent);
     if (const std::string error = skins_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
-    std::fprintf(out_, "cards run %d bought %d equipped %d gems spent %d\n", result.run, result.cards.bought,
-                 result.cards.equipped, result.cards.gemsSpent);
+    std::fprintf(out_, "cards run %d bought %d slots %d equipped %d gems spent %d\n", result.run, result.cards.bought,
+                 result.cards.slots, result.cards.equipped, result.cards.gemsSpent);
     if (const std::string error = cards_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
     if (const std::string error = research_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
     if (const std::string error = settingsScreen_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());

@@ -40,13 +40,15 @@
 //                                                      once per run, after its skins visit (runs
 //                                                      earn no gems yet: it buys only with gems
 //                                                      the profile already has)
-//   cards run N bought B equipped E gems spent G       once per run, after the cards screen visit that
-//                                                      follows the workshop (gems come only from the
-//                                                      one-time gift after the second run so far)
-//   research run N started K finished F               once per run, after its lab visit (K started
+//   cards run N bought B slots S equipped E gems spent G
+//                                                      once per run, after the cards screen visit that
+//                                                      follows the workshop (B cards drawn, S slots
+//                                                      bought)
+//   research run N started K finished F slots S rushed R
+//                                                      once per run, after its lab visit (K started
 //                                                      in free slots, F levels completed since the
-//                                                      last visit); autoplay's clock moves on
-//                                                      between runs only
+//                                                      last visit, S lab slots bought, R rushed);
+//                                                      autoplay's clock moves on between runs only
 //   dungeon run N DUNGEONID victory|defeat damage D
 //                                                      after a run whose dungeon visit found a key: the
 //                                                      dungeon entered from its tile and the popup's

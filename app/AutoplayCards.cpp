@@ -39,6 +39,19 @@ AutoplayCardsVisit AutoplayCards::Visit() {
   const int32_t gemsBefore = wallet->gems;
 
   const UICardsManager* screen = engine_.FindComponent<UICardsManager>(true);
+  // A slot pays only for a card that would otherwise sit out.
+  const auto ownedCount = [&] {
+    int n = 0;
+    for (const auto& [id, record] : collection->allCardData)
+      if (record && record->level >= 1) ++n;
+    return n;
+  };
+  for (int i = 0; screen && i < kMaxPurchases; ++i) {
+    if (ownedCount() <= collection->maxCardSlots || !wallet->CanAffordGems(screen->cardSlotCost)) break;
+    const int32_t slotsBefore = collection->maxCardSlots;
+    if (!Press(base + "Shop/BuySlotBtn") || collection->maxCardSlots == slotsBefore) break;
+    ++visit.slots;
+  }
   for (int i = 0; screen && i < kMaxPurchases; ++i) {
     if (!wallet->CanAffordGems(screen->cardCost) || !collection->CanDrawCard()) break;
     const int32_t gems = wallet->gems;

@@ -9,6 +9,7 @@
 #include "progression/PlayerResearchManager.h"
 #include "progression/SOResearchDatabase.h"
 #include "workshop/UIResearchContainer.h"
+#include "workshop/UIResearchInProgressContainer.h"
 #include "workshop/UIResearchManager.h"
 
 namespace {
@@ -57,6 +58,7 @@ AutoplayResearch::Visit AutoplayResearch::VisitLab() {
   const engine::Ref<PlayerResearchManager> slotsRef = PlayerResearchManager::instance;
   if (!walletRef || !slotsRef || !autoplay_home::IsTabOpen(ui_, kLabButton) || !Press(kLabButton)) return visit;
   ui_.WaitFrames(1);
+  BuySlots(visit);
   const engine::Ref<UIResearchManager> labRef = engine_.FindComponent<UIResearchManager>(true);
   const std::shared_ptr<SOResearchDatabase> database = slotsRef->database;
   auto listName = [database](const std::string& id) {
@@ -99,6 +101,51 @@ AutoplayResearch::Visit AutoplayResearch::VisitLab() {
     if (!pressed || !slotsRef || !slotsRef->BusyRecord(slot)) break;
     ++visit.started;
   }
+  Rush(visit);
   Press(kLabBack);
   return visit;
+}
+
+const UIResearchInProgressContainer* AutoplayResearch::Panel(int slot) const {
+  for (const auto* panel : engine_.ActiveScene().FindComponents<UIResearchInProgressContainer>(true))
+    if (panel->containerIndex == slot) return panel;
+  return nullptr;
+}
+
+void AutoplayResearch::BuySlots(Visit& visit) {
+  for (int slot = 0; slot < PlayerResearchManager::kSlotCount; ++slot) {
+    const PlayerResearchManager* slots = PlayerResearchManager::instance.Get();
+    const PlayerManager* profile = PlayerManager::instance.Get();
+    const PlayerCurrencyManager* wallet = profile ? profile->playerCurrencyManager.Get() : nullptr;
+    if (!slots || !wallet || slot != slots->maxResearchSlots) continue;
+    const std::string button = std::string(kLab) + "Slots/Slot" + std::to_string(slot) + "/Locked/UnlockBtn";
+    const UIResearchInProgressContainer* panel = Panel(slot);
+    if (!panel || !ui_.IsShown(button) || !wallet->CanAffordGems(panel->gemCost)) return;
+    if (!Press(button) || !PlayerResearchManager::instance || PlayerResearchManager::instance->maxResearchSlots == slot) return;
+    ++visit.slots;
+  }
+}
+
+void AutoplayResearch::Rush(Visit& visit) {
+  for (int slot = 0; slot < PlayerResearchManager::kSlotCount; ++slot) {
+    const std::string busy = std::string(kLab) + "Slots/Slot" + std::to_string(slot) + "/Busy/";
+    const PlayerResearchManager* slots = PlayerResearchManager::instance.Get();
+    const ResearchData* record = slots ? slots->BusyRecord(slot) : nullptr;
+    // What the next visit finds done anyway is not worth a rush.
+    if (!record || record->completionTime - engine_.clock().Now() <= engine::TimeSpan::FromHours(kAwayHours) ||
+        !ui_.IsShown(busy + "RushBtn"))
+      continue;
+    if (ui_.IsShown(busy + "AdBtn")) {
+      // The free rush is a reward offer: watched, it pays at once.
+      Press(busy + "AdBtn");
+    } else {
+      const PlayerManager* profile = PlayerManager::instance.Get();
+      const PlayerCurrencyManager* wallet = profile ? profile->playerCurrencyManager.Get() : nullptr;
+      const UIResearchInProgressContainer* panel = Panel(slot);
+      if (!wallet || !panel || panel->rushCost <= 0 || panel->rushCost > wallet->gems / 4) continue;
+      Press(busy + "RushBtn");
+    }
+    ui_.WaitFrames(2);
+    if (PlayerResearchManager::instance && !PlayerResearchManager::instance->BusyRecord(slot)) ++visit.rushed;
+  }
 }

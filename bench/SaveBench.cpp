@@ -1,6 +1,8 @@
-// The cost of the save store on a real file, in wall time: one write-through save per iteration, and
-// one batch of many saves per iteration. Besides the mean, each reports the median and the slowest
-// single call (p50_us, max_us), since one slow save is a dropped frame.
+// The cost of the save store on a real file, in wall time: one write-through save per iteration, one
+// batch of many saves per iteration, and the frame of a run's end (the payout batch). Besides the
+// mean, each reports the median and the slowest single call (p50_us, max_us), since one slow save is
+// a dropped frame. The argument `durable` is 1 for batches that sync their commit (the game's
+// setting), 0 for batches that commit unsynced like single saves.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -10,7 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/CharacterDefense.h"
+#include "engine/core/Engine.h"
 #include "engine/save/SaveStore.h"
+#include "engine/save/SqliteSaveBackend.h"
+#include "game/GameData.h"
+#include "profile/PlayerManager.h"
 
 namespace {
 
@@ -52,10 +59,18 @@ struct Latencies {
 using Clock = std::chrono::steady_clock;
 double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
+std::unique_ptr<engine::SaveStore> OpenStore(const std::string& folder, bool durableBatches) {
+  engine::SqliteSaveBackend::OpenResult result;
+  std::string error;
+  auto backend = engine::SqliteSaveBackend::Open(folder + "/" + engine::SaveStore::kFileName, result, error,
+                                                 {.durableBatches = durableBatches});
+  return backend ? std::make_unique<engine::SaveStore>(std::move(backend)) : nullptr;
+}
+
 void BM_SaveWrites(benchmark::State& state) {
   BenchFolder folder;
   if (folder.path.empty()) return state.SkipWithError("no temp folder");
-  auto store = engine::SaveStore::OpenFile(folder.path);
+  auto store = OpenStore(folder.path, state.range(0) != 0);
   const auto keys = Keys();
   Latencies latencies;
   int value = 0;
@@ -69,12 +84,12 @@ void BM_SaveWrites(benchmark::State& state) {
   latencies.Report(state);
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_SaveWrites)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveWrites)->UseRealTime()->Unit(benchmark::kMicrosecond)->ArgName("durable")->Arg(0)->Arg(1);
 
 void BM_SaveBatchedWrites(benchmark::State& state) {
   BenchFolder folder;
   if (folder.path.empty()) return state.SkipWithError("no temp folder");
-  auto store = engine::SaveStore::OpenFile(folder.path);
+  auto store = OpenStore(folder.path, state.range(0) != 0);
   const auto keys = Keys();
   Latencies latencies;
   int value = 0;
@@ -93,6 +108,35 @@ void BM_SaveBatchedWrites(benchmark::State& state) {
   latencies.Report(state);
   state.SetItemsProcessed(state.iterations() * kBatchSize);
 }
-BENCHMARK(BM_SaveBatchedWrites)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveBatchedWrites)->UseRealTime()->Unit(benchmark::kMicrosecond)->ArgName("durable")->Arg(0)->Arg(1);
+
+// The frame in which the game-over screen records, counts and pays a run, on a real save file: a
+// run is started, its tower felled, and the slowest frame until the screen shows is timed.
+void BM_RunEndFrame(benchmark::State& state) {
+  Latencies latencies;
+  for (auto _ : state) {
+    BenchFolder folder;
+    if (folder.path.empty()) return state.SkipWithError("no temp folder");
+    engine::Engine engine(engine::EngineDef{1.0f / 60.0f, 4242u, 4});
+    engine.SetSaveStore(OpenStore(folder.path, state.range(0) != 0));
+    RegisterGameModules(engine);
+    LoadGameData(engine);
+    engine.LoadSceneNow("LoadScene");
+    PlayerManager::instance.Get()->SetIsMidRun(true);
+    engine.LoadSceneNow("GameplayScene");
+    engine.StepSeconds(2.0f);
+    if (auto* tower = CharacterDefense::instance.Get()) tower->DamageTower(1e30f);
+    double slowest = 0.0;
+    for (int frame = 0; frame < 240; ++frame) {
+      const auto started = Clock::now();
+      engine.Step();
+      slowest = std::max(slowest, Micros(Clock::now() - started));
+    }
+    latencies.us.push_back(slowest);
+    state.SetIterationTime(slowest / 1e6);
+  }
+  latencies.Report(state);
+}
+BENCHMARK(BM_RunEndFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->ArgName("durable")->Arg(0)->Arg(1)->Iterations(30);
 
 }  // namespace

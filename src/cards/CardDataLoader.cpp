@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/render/SpriteSheet.h"
 #include "progression/SOUpgradeDatabase.h"
 
 namespace {
@@ -39,8 +40,10 @@ std::shared_ptr<CardAction> ReadAction(const engine::DataNode& a, const SOUpgrad
   // Levels 1 to 6 read positions 0 to 5.
   if (action->amtAtLevel.size() < static_cast<size_t>(CardAction::kMaxLevel))
     a["amtAtLevel"].Fail("at least 6 amounts, one per card level");
+  // Every action's amount is a factor, a count, a share or a strength: 0 or less breaks it.
   for (size_t i = 0; i < action->amtAtLevel.size(); ++i)
-    if (!std::isfinite(action->amtAtLevel[i])) a["amtAtLevel"][i].Fail("a finite number");
+    if (!std::isfinite(action->amtAtLevel[i]) || !(action->amtAtLevel[i] > 0.0f))
+      a["amtAtLevel"][i].Fail("a finite number above 0");
   action->actionDesc = a.Get("actionDesc", "");
   action->displayType = a.Has("displayType")
                             ? static_cast<UpgradeDisplayType>(a["displayType"].Enum({"Decimal", "Percentage"}))
@@ -67,6 +70,7 @@ std::shared_ptr<SOCardDatabase> LoadCardData(engine::AssetRegistry& assets, cons
     card->cardRank = static_cast<CardRank>(c["cardRank"].Enum({"Common", "Rare", "Epic", "Legendary"}));
     card->cardDesc = c.Get("cardDesc", "");
     card->cardSprite = c["cardSprite"].String();
+    engine::CheckSpriteId(assets, c["cardSprite"]);
     if (c["cardActions"].Size() == 0) c["cardActions"].Fail("at least one action");
     for (const engine::DataNode& a : c["cardActions"].Items())
       card->cardActions.push_back(ReadAction(a, upgrades.get()));

@@ -5,6 +5,7 @@
 #include "core/CoreModule.h"
 #include "engine/data/DataFile.h"
 #include "engine/data/DataLoaders.h"
+#include "engine/render/SpriteSheet.h"
 #include "home/HomeModule.h"
 #include "hud/HudModule.h"
 #include "modes/ModesModule.h"
@@ -18,6 +19,8 @@
 #include "workshop/WorkshopModule.h"
 
 void RegisterGameModules(engine::Engine& engine) {
+  // The sprite sheet loads first, in every mode: the other files' picture ids are checked against it.
+  engine::DataLoaders::Of(engine).Add({.kind = "sprites", .load = engine::LoadSpriteSheet});
   // Data loads in this order: stages, upgrades, research, ultra weapons, skins, cards, sounds, rewards. A
   // new subsystem adds its line here.
   RegisterBattleModule(engine);

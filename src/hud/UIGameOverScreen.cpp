@@ -34,6 +34,9 @@ void UIGameOverScreen::SetScreen() {
   PlayerManager* profile = PlayerManager::instance.Get();
   PlayerTrackedStats* tracked = profile ? profile->playerTrackedStats.Get() : nullptr;
 
+  // A run's end is a quiet moment to fold the journal back into the file (off this thread); the
+  // payout batch below syncs on its own.
+  store.RequestCheckpoint();
   // Recording, counting, paying and clearing the saved result land together or not at all.
   engine::SaveStore::Batch batch(store);
   if (tracked) tracked->SetHighestStageReached(result.stage);

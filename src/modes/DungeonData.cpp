@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/SpriteSheet.h"
 #include "profile/PlayerTrackedStats.h"
 #include "rewards/SOPlayerReward.h"
 
@@ -34,6 +35,7 @@ std::shared_ptr<SODungeonData> ReadLevel(engine::AssetRegistry& assets, const en
   level->id = id;
   level->dungeonName = NonEmpty(l["dungeonName"], "a non-empty level name");
   level->dungeonSprite = NonEmpty(l["dungeonSprite"], "a sprite id");
+  engine::CheckSpriteId(assets, l["dungeonSprite"]);
   level->dungeonDesc = l["dungeonDesc"].String();
   const engine::DataNode rewards = l["dungeonRewards"];
   const std::vector<std::string> ids = rewards.StringList();
@@ -110,8 +112,12 @@ void LoadDungeonData(engine::AssetRegistry& assets, const engine::DataFile& file
   for (const engine::DataNode& d : dungeons.Items()) {
     auto dungeon = std::make_shared<SODungeonDatabase>();
     dungeon->id = NonEmpty(d["id"], "a non-empty dungeon id");
+    // Level ids and their saved progress are made from the dungeon id, so it stands once.
+    for (const auto& earlier : list->allDungeons)
+      if (earlier->id == dungeon->id) d["id"].Fail("an id not used by another dungeon");
     dungeon->dungeonName = NonEmpty(d["dungeonName"], "a non-empty dungeon name");
     dungeon->dungeonSprite = NonEmpty(d["dungeonSprite"], "a sprite id");
+    engine::CheckSpriteId(assets, d["dungeonSprite"]);
     const engine::DataNode scene = d["dungeonSceneID"];
     dungeon->dungeonSceneID = scene.String();
     const bool boss = dungeon->dungeonSceneID == kBossFightScene;

@@ -17,12 +17,9 @@ void RegisterProgressionModule(engine::Engine& engine) {
                                        .load = [](engine::AssetRegistry& assets, const std::string& dir) {
                                          const auto database = LoadResearchData(assets, dir);
                                          // The game does not start on a set that breaks a rule.
-                                         const auto problems = CheckResearchRules(
-                                             *database, assets.Find<SOUpgradeDatabase>(SOUpgradeDatabase::kAssetId).get());
-                                         if (problems.empty()) return;
-                                         std::string line = std::string("data/") + kResearchDataFile + ": " + problems.front();
-                                         if (problems.size() > 1)
-                                           line += " (and " + std::to_string(problems.size() - 1) + " more problems)";
-                                         throw engine::DataError(line);
+                                         engine::FailOnProblems(
+                                             kResearchDataFile,
+                                             CheckResearchRules(*database, assets.Find<SOUpgradeDatabase>(
+                                                                               SOUpgradeDatabase::kAssetId).get()));
                                        }});
 }

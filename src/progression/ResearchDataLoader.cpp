@@ -159,30 +159,36 @@ const std::vector<std::string>& RequiredResearchIDs() {
 
 std::vector<std::string> CheckResearchRules(const SOResearchDatabase& database, const SOUpgradeDatabase* upgrades) {
   std::vector<std::string> problems;
-  auto problem = [&](std::string text) { problems.push_back(std::move(text)); };
+  // One line per problem, led by the JSON path of the field it is about.
+  auto problem = [&](const std::string& path, const std::string& text) {
+    problems.push_back((path.empty() ? std::string("(root)") : path) + ": " + text);
+  };
 
   std::map<std::string, int> idCount;
   std::set<const SOResearch*> rubyDiscounts;
   std::set<const SOResearch*> timeDiscounts;
-  std::vector<std::shared_ptr<SOResearch>> all;
+  // Each research with where it stands in the file.
+  std::vector<std::pair<std::shared_ptr<SOResearch>, std::string>> all;
   for (const ListInfo& list : kLists) {
     const ResearchList& researches = database.*list.list;
-    if (researches.empty()) problem(std::string(list.field) + " has no research");
-    for (const auto& research : researches) {
+    const std::string listPath = std::string("/") + list.field;
+    if (researches.empty()) problem(listPath, std::string(list.field) + " has no research");
+    for (size_t i = 0; i < researches.size(); ++i) {
+      const auto& research = researches[i];
       if (!research) continue;
-      all.push_back(research);
-      ++idCount[research->researchID];
+      const std::string path = listPath + "/" + std::to_string(i);
+      all.emplace_back(research, path);
+      if (const int seen = ++idCount[research->researchID]; seen > 1)
+        problem(path + "/researchID", "research id " + research->researchID + " appears " + std::to_string(seen) + " times");
       if (database.ListForID(research->researchID) != &researches)
-        problem("research " + research->researchID + " stands in " + list.field +
+        problem(path + "/researchID", "research " + research->researchID + " stands in " + list.field +
                 " but its id does not pick that list (the token \"" + list.token + "\" must be the first it has of MAIN, OFF, DEF, UTIL)");
       if (auto d = research->researchRubyDiscount.lock()) rubyDiscounts.insert(d.get());
       if (auto d = research->researchTimeDiscount.lock()) timeDiscounts.insert(d.get());
     }
   }
-  for (const auto& [id, count] : idCount)
-    if (count > 1) problem("research id " + id + " appears " + std::to_string(count) + " times");
   for (const std::string& id : RequiredResearchIDs())
-    if (!database.GetResearchByID(id)) problem("research " + id + " is missing; the game reads it by name");
+    if (!database.GetResearchByID(id)) problem("", "research " + id + " is missing; the game reads it by name");
 
   std::set<const SOResearch*> valueResearch;
   if (upgrades) {
@@ -190,7 +196,7 @@ std::vector<std::string> CheckResearchRules(const SOResearchDatabase& database, 
       auto check = [&](const std::shared_ptr<SOResearch>& link, const char* field) {
         if (!link) return;
         if (database.GetResearchByID(link->researchID) != link)
-          problem("upgrade " + upgrade->upgradeID + " names " + field + " " + link->researchID +
+          problem("", "upgrade " + upgrade->upgradeID + " names " + field + " " + link->researchID +
                   ", which the research data does not hold; it would never be researched");
       };
       check(upgrade->connectedResearch, "connectedResearch");
@@ -200,64 +206,73 @@ std::vector<std::string> CheckResearchRules(const SOResearchDatabase& database, 
     }
   }
 
-  for (const auto& research : all) {
+  for (const auto& [research, at] : all) {
     const SOResearch& r = *research;
     const std::string name = "research " + r.researchID;
-    if (r.researchName.empty()) problem(name + " has no name");
-    if (r.researchRubyDiscount.expired()) problem(name + " names no ruby discount research");
+    auto field = [&at](const char* f) { return at + "/" + f; };
+    if (r.researchName.empty()) problem(field("researchName"), name + " has no name");
+    if (r.researchRubyDiscount.expired()) problem(field("researchRubyDiscount"), name + " names no ruby discount research");
     if (!r.researchReqs && r.researchTimeDiscount.expired())
-      problem(name + " has neither a duration table nor a time discount research");
+      problem(field("researchTimeDiscount"), name + " has neither a duration table nor a time discount research");
     if (!std::isfinite(r.baseValue) || !std::isfinite(r.additionPerLevel))
-      problem(name + " has a value that is not a finite number");
-    if (!(r.additionPerLevel > 0.0f)) problem(name + " does not grow with its level; researching it changes nothing");
+      problem(field(std::isfinite(r.baseValue) ? "additionPerLevel" : "baseValue"),
+              name + " has a value that is not a finite number");
+    if (!(r.additionPerLevel > 0.0f))
+      problem(field("additionPerLevel"), name + " does not grow with its level; researching it changes nothing");
     if (r.baseRubyCost <= 0)
-      problem(name + " has ruby price " + std::to_string(r.baseRubyCost) + "; its first level would be free");
-    if (r.rubyIncreasePerLvl < 0) problem(name + " has a negative ruby price increase");
+      problem(field("baseRubyCost"),
+              name + " has ruby price " + std::to_string(r.baseRubyCost) + "; its first level would be free");
+    if (r.rubyIncreasePerLvl < 0) problem(field("rubyIncreasePerLvl"), name + " has a negative ruby price increase");
     if (!(r.rubyCostExpononent >= 1.0f) || !std::isfinite(r.rubyCostExpononent))
-      problem(name + " ruby price growth must be 1 or more");
+      problem(field("rubyCostExpononent"), name + " ruby price growth must be 1 or more");
     if (r.researchReqs) {
       const auto& rows = r.researchReqs->timeReq;
-      if (rows.empty()) problem(name + " has an empty duration table");
+      // The table's own place is not kept once read; the research names it.
+      const std::string table = field("researchReqs");
+      if (rows.empty()) problem(table, name + " has an empty duration table");
       for (size_t i = 0; i < rows.size(); ++i) {
         const ResearchTimeReq& row = rows[i];
         if (row.seconds < 0.0f || row.minutes < 0.0f || row.hours < 0.0f ||
             !(r.researchReqs->GetTimeReqSeconds(static_cast<int32_t>(i)) > 0.0f))
-          problem(name + " duration table row " + std::to_string(i) + " must be a positive time");
+          problem(table, name + " duration table row " + std::to_string(i) + " must be a positive time");
         else if (i > 0 && r.researchReqs->GetTimeReqSeconds(static_cast<int32_t>(i)) <
                               r.researchReqs->GetTimeReqSeconds(static_cast<int32_t>(i - 1)))
-          problem(name + " duration table row " + std::to_string(i) + " is shorter than the row before it");
+          problem(table, name + " duration table row " + std::to_string(i) + " is shorter than the row before it");
       }
     } else {
-      if (!(r.baseSecondsReq > 0.0f)) problem(name + " takes no time at level 0 (baseSecondsReq must be above 0)");
-      if (!(r.secondIncreasePerLvl >= 0.0f)) problem(name + " has a negative duration increase");
+      if (!(r.baseSecondsReq > 0.0f))
+        problem(field("baseSecondsReq"), name + " takes no time at level 0 (baseSecondsReq must be above 0)");
+      if (!(r.secondIncreasePerLvl >= 0.0f))
+        problem(field("secondIncreasePerLvl"), name + " has a negative duration increase");
       if (!(r.secondCostExponent >= 1.0f) || !std::isfinite(r.secondCostExponent))
-        problem(name + " duration growth must be 1 or more");
+        problem(field("secondCostExponent"), name + " duration growth must be 1 or more");
     }
     if (auto tier = r.connectedUpgradeTier.lock(); tier && tier->rubyCost <= 0)
-      problem(name + " waits for tier \"" + tier->tierName +
-              "\", which costs 0 rubies and is never unlocked, so it would never be offered");
+      problem(field("connectedUpgradeTier"), name + " waits for tier \"" + tier->tierName +
+                                                 "\", which costs 0 rubies and is never unlocked, so it would never be offered");
 
     // Before the first level is researched nothing may change.
     if (rubyDiscounts.count(&r) && r.baseValue != 0.0f)
-      problem(name + " is a ruby discount but takes " + ValueText(r.baseValue) + " off before it is researched (base must be 0)");
+      problem(field("baseValue"), name + " is a ruby discount but takes " + ValueText(r.baseValue) +
+                                      " off before it is researched (base must be 0)");
     if (timeDiscounts.count(&r) && r.baseValue != 1.0f)
-      problem(name + " is a time discount but has base " + ValueText(r.baseValue) +
-              "; durations would change before it is researched (base must be 1)");
+      problem(field("baseValue"), name + " is a time discount but has base " + ValueText(r.baseValue) +
+                                      "; durations would change before it is researched (base must be 1)");
     if (valueResearch.count(&r)) {
       const bool neutral = r.buffType == BuffType::Addition ? r.baseValue == 0.0f : r.baseValue <= 1.0f;
       if (!neutral)
-        problem(name + " changes an upgrade value before it is researched (base " + ValueText(r.baseValue) +
-                "; Multiply needs 1, Addition 0)");
+        problem(field("baseValue"), name + " changes an upgrade value before it is researched (base " +
+                                        ValueText(r.baseValue) + "; Multiply needs 1, Addition 0)");
     }
   }
 
   const auto& costs = database.researchGemCosts;
   if (costs.size() < 5)
-    problem("researchGemCosts has " + std::to_string(costs.size()) + " entries; lab slots 1 to 4 can be bought and each needs one");
+    problem("/researchGemCosts", "researchGemCosts has " + std::to_string(costs.size()) + " entries; lab slots 1 to 4 can be bought and each needs one");
   for (size_t i = 1; i < costs.size() && i < 5; ++i) {
-    if (costs[i] <= 0) problem("lab slot " + std::to_string(i) + " costs " + std::to_string(costs[i]) + " gems; it would be free");
+    if (costs[i] <= 0) problem("/researchGemCosts/" + std::to_string(i), "lab slot " + std::to_string(i) + " costs " + std::to_string(costs[i]) + " gems; it would be free");
     else if (costs[i] < costs[i - 1])
-      problem("lab slot " + std::to_string(i) + " costs less than the slot before it");
+      problem("/researchGemCosts/" + std::to_string(i), "lab slot " + std::to_string(i) + " costs less than the slot before it");
   }
   return problems;
 }

@@ -97,12 +97,7 @@ std::shared_ptr<SOUpgradeDatabase> LoadUpgradeData(engine::AssetRegistry& assets
     }
   }
   // A data set that breaks a rule stops here: one line, the first problem, with how many follow.
-  const std::vector<std::string> problems = CheckUpgradeRules(*database);
-  if (!problems.empty()) {
-    std::string line = "data/" + file.Name() + ": " + problems.front();
-    if (problems.size() > 1) line += " (and " + std::to_string(problems.size() - 1) + " more problems)";
-    throw engine::DataError(line);
-  }
+  engine::FailOnProblems(file.Name(), CheckUpgradeRules(*database));
   // Register only once the whole file has read cleanly.
   for (const auto& upgrade : upgrades) assets.Add(upgrade);
   for (const ColumnInfo& column : kColumns)

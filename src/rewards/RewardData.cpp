@@ -4,7 +4,9 @@
 
 #include "core/GameEvent.h"
 #include "engine/platform/Log.h"
+#include "engine/render/SpriteSheet.h"
 #include "rewards/PlayerRewards.h"
+#include "skins/SOSkin.h"
 
 namespace {
 
@@ -13,11 +15,13 @@ template <class T>
 std::shared_ptr<T> Currency(const engine::DataNode& r) {
   auto reward = std::make_shared<T>();
   reward->currencyRewardAmount = r["currencyRewardAmount"].Int();
-  if (reward->currencyRewardAmount < 0) r["currencyRewardAmount"].Fail(">= 0");
+  // A payout of nothing shows a tile and grants nothing.
+  if (reward->currencyRewardAmount < 1) r["currencyRewardAmount"].Fail(">= 1");
   return reward;
 }
 
-std::shared_ptr<SOPlayerReward> Read(engine::Engine& engine, const engine::DataNode& r) {
+std::shared_ptr<SOPlayerReward> Read(engine::Engine& engine, const engine::AssetRegistry& assets,
+                                     const engine::DataNode& r) {
   auto Event = [&engine](const char* name) { return GameEvent::Get(engine, name); };
   switch (r["kind"].Enum({"Ruby", "Gem", "Core", "DifficultyTier", "Research", "DamageChallenge", "Skin", "SkinSection"})) {
     case 0: return Currency<SOPlayerRubyReward>(r);
@@ -44,6 +48,10 @@ std::shared_ptr<SOPlayerReward> Read(engine::Engine& engine, const engine::DataN
       auto reward = std::make_shared<SOPlayerSkinReward>();
       reward->skinID = r["skinID"].String();
       if (reward->skinID.empty()) r["skinID"].Fail("a non-empty skin id");
+      // The skins load first: a reward naming no line would be sold and grant nothing.
+      if (const auto skins = assets.Find<SOSkinDatabase>(SOSkinDatabase::kAssetId);
+          skins && !skins->GetSkinByID(reward->skinID))
+        r["skinID"].Fail("the skinID of a skin line in skins.json");
       reward->skinLineName = r["skinLineName"].String();
       reward->onPlayerSkinUnlock = Event(kPlayerSkinUnlockEvent);
       return reward;
@@ -82,12 +90,13 @@ void LoadRewardData(engine::Engine& engine, engine::AssetRegistry& assets, const
   std::vector<std::shared_ptr<SOPlayerReward>> read;
   std::set<std::string> ids;
   for (const engine::DataNode& r : file.Root()["allRewards"].Items()) {
-    std::shared_ptr<SOPlayerReward> reward = Read(engine, r);
+    std::shared_ptr<SOPlayerReward> reward = Read(engine, assets, r);
     reward->id = r["id"].String();
     // Saved lists name rewards by id: each id stands once, for good.
     if (reward->id.empty()) r["id"].Fail("a non-empty id");
     if (!ids.insert(reward->id).second) r["id"].Fail("an id not used by another reward");
     reward->rewardSprite = r["rewardSprite"].String();
+    engine::CheckSpriteId(assets, r["rewardSprite"]);
     reward->rewardRank = static_cast<ItemRank>(r.Has("rewardRank") ? r["rewardRank"].Enum({"Common", "Rare", "Epic", "Legendary"}) : 0);
     read.push_back(std::move(reward));
   }

@@ -52,7 +52,8 @@ void LoadMarketData(engine::AssetRegistry& assets, const engine::DataFile& file)
     for (const engine::DataNode& i : s["items"].Items()) {
       MarketData::Item item;
       item.gemCost = i["gemCost"].Int();
-      if (item.gemCost < 0) i["gemCost"].Fail(">= 0");
+      // A free item is sold once for nothing: every item has a price.
+      if (item.gemCost < 1) i["gemCost"].Fail(">= 1");
       for (const engine::DataNode& r : i["rewards"].Items()) item.rewards.push_back(RewardOf(assets, r));
       if (item.rewards.empty()) i["rewards"].Fail("at least one reward");
       set.items.push_back(std::move(item));

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "engine/render/SpriteSheet.h"
+
 namespace {
 
 std::string NonEmpty(const engine::DataNode& node, const char* expected) {
@@ -10,16 +12,18 @@ std::string NonEmpty(const engine::DataNode& node, const char* expected) {
   return text;
 }
 
-SkinSet ReadSet(const engine::DataNode& s) {
+SkinSet ReadSet(const engine::AssetRegistry& assets, const engine::DataNode& s) {
   SkinSet set;
   set.skinName = NonEmpty(s["skinName"], "a non-empty variant name");
   set.factorySkin = NonEmpty(s["factorySkin"], "a tower sprite id");
+  engine::CheckSpriteId(assets, s["factorySkin"]);
   const engine::DataNode sprites = s["skinSprites"];
   set.skinSprites = sprites.StringList();
   // The hit-point display picks among exactly three: healthy, damaged, critical.
   if (set.skinSprites.size() != 3) sprites.Fail("three minion sprite ids (healthy, damaged, critical)");
   for (size_t i = 0; i < set.skinSprites.size(); ++i)
     if (set.skinSprites[i].empty()) sprites[i].Fail("a minion sprite id");
+    else engine::CheckSpriteId(assets, sprites[i]);
   return set;
 }
 
@@ -46,7 +50,7 @@ std::shared_ptr<SOSkinDatabase> LoadSkinData(engine::AssetRegistry& assets, cons
     if (!skin->isUnlockedByGems && skin->goalUnlock.empty())
       l["goalUnlock"].Fail("a text telling how the line is won (it is not sold for gems)");
     const engine::DataNode sets = l["skinSets"];
-    for (const engine::DataNode& s : sets.Items()) skin->skinSets.push_back(ReadSet(s));
+    for (const engine::DataNode& s : sets.Items()) skin->skinSets.push_back(ReadSet(assets, s));
     if (skin->skinSets.size() != SOSkin::kTierCount) sets.Fail("three variants (tiers 0, 1 and 2)");
     database->allSkins.push_back(std::move(skin));
   }

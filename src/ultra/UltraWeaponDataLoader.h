@@ -12,8 +12,8 @@ inline constexpr const char* kUltraWeaponDataFile = "ultra_weapons.json";
 
 // Reads the ultra weapons into the registry: each weapon under its ultraID and the database under
 // SOUltraWeaponDatabase::kAssetId. Throws engine::DataError for a malformed file, a missing or
-// mistyped field, an empty id or an id used twice. Problems of the rules (CheckUltraWeaponRules) are
-// logged as errors but do not stop the load.
+// mistyped field, an empty id or an id used twice, and for a set that breaks a rule of
+// CheckUltraWeaponRules (the first problem, with how many follow); nothing is registered then.
 std::shared_ptr<SOUltraWeaponDatabase> LoadUltraWeaponData(engine::AssetRegistry& assets, const engine::DataFile& file);
 std::shared_ptr<SOUltraWeaponDatabase> LoadUltraWeaponData(engine::AssetRegistry& assets,
                                                            const std::string& dataDir = engine::DataDirectory());

@@ -128,6 +128,6 @@ TEST(AppOptions, HelpPrintsUsageOnly) {
   const std::string out = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(out, AppUsage());
   for (const char* option : {"--headless", "--autoplay", "--runs", "--script", "--save-dir", "--seed", "--config",
-                             "--frames", "--screenshot", "--help"})
+                             "--frames", "--screenshot", "--help", "STAGEFRONT_DATA_DIR"})
     EXPECT_NE(out.find(option), std::string::npos) << option;
 }

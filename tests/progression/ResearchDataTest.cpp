@@ -152,6 +152,23 @@ TEST_F(ShippedResearchDataTest, EachBrokenRuleIsNamed) {
   }
 }
 
+// A broken rule's line names the field's JSON path first, and the load stops on one line.
+TEST_F(ShippedResearchDataTest, ABrokenRuleNamesItsPath) {
+  size_t index = 0;
+  while (database->defenseResearch[index]->researchID != "RES-DEF-TOWER-REGEN") ++index;
+  const std::string at = "/defenseResearch/" + std::to_string(index);
+  database->defenseResearch[index]->rubyIncreasePerLvl = -5;
+  database->researchGemCosts[3] = 0;
+  const auto problems = CheckResearchRules(*database, upgrades.get());
+  ASSERT_EQ(problems.size(), 2u) << testing::PrintToString(problems);
+  EXPECT_EQ(problems[0], at + "/rubyIncreasePerLvl: research RES-DEF-TOWER-REGEN has a negative ruby price increase");
+  EXPECT_EQ(problems[1], "/researchGemCosts/3: lab slot 3 costs 0 gems; it would be free");
+  const std::string line = data_fixture::LoadError([&] { engine::FailOnProblems(kResearchDataFile, problems); });
+  EXPECT_EQ(line, "data/research.json: " + at +
+                      "/rubyIncreasePerLvl: research RES-DEF-TOWER-REGEN has a negative ruby price increase (and 1 more "
+                      "problems)");
+}
+
 // A minimal research file: one research per list, each its own discount.
 std::string MinimalFile(const std::string& offense) {
   auto entry = [](const std::string& id) {

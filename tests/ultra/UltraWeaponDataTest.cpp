@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "engine/data/DataFile.h"
@@ -93,6 +95,48 @@ TEST(UltraWeaponDataTest, ABrokenFileStopsTheLoadNamingTheField) {
   twice["allUltraWeapons"].push_back(twice["allUltraWeapons"][0]);
   EXPECT_THROW(LoadUltraWeaponData(assets, engine::DataFile::FromText("ultra_weapons.json", twice.dump())),
                engine::DataError);
+}
+
+// The shipped file with `edit` applied to its JSON.
+std::string ShippedFileEdited(const std::function<void(nlohmann::ordered_json&)>& edit) {
+  std::ifstream in(engine::DataDirectory() + "/" + kUltraWeaponDataFile);
+  std::stringstream text;
+  text << in.rdbuf();
+  nlohmann::ordered_json file = nlohmann::ordered_json::parse(text.str());
+  edit(file);
+  return file.dump();
+}
+
+// A rule break stops start-up with the one line of every data file, naming the field; none plays on.
+TEST(UltraWeaponDataTest, ARuleBreakStopsTheLoadNamingTheField) {
+  struct Case {
+    const char* what;
+    std::function<void(nlohmann::ordered_json&)> edit;
+    const char* line;  // how the error line starts
+  };
+  const Case cases[] = {
+      {"no stats", [](auto& f) { f["allUltraWeapons"][6]["upgradeWeaponUpgrades"] = nlohmann::ordered_json::array(); },
+       "data/ultra_weapons.json: /allUltraWeapons/6/upgradeWeaponUpgrades: ultra weapon ULTRA007 has 0 stats"},
+      {"price factor below 1", [](auto& f) { f["allUltraWeapons"][1]["upgradeWeaponUpgrades"][2]["upgradeCostIncreaseFactor"] = 0.9; },
+       "data/ultra_weapons.json: /allUltraWeapons/1/upgradeWeaponUpgrades/2/upgradeCostIncreaseFactor:"},
+      {"falling price", [](auto& f) { f["allUltraWeapons"][3]["upgradeWeaponUpgrades"][0]["upgradeCostIncreasePerLvl"] = -1.0; },
+       "data/ultra_weapons.json: /allUltraWeapons/3/upgradeWeaponUpgrades/0/upgradeCostIncreasePerLvl:"},
+      {"empty name", [](auto& f) { f["allUltraWeapons"][0]["weaponName"] = ""; },
+       "data/ultra_weapons.json: /allUltraWeapons/0/weaponName: ultra weapon ULTRA001 has no name"},
+      {"a kind placed twice, another missing",
+       [](auto& f) { f["allUltraWeapons"][7]["gameplayPrefab"] = "MegaMinionUltraWeapon"; },
+       "data/ultra_weapons.json: /allUltraWeapons/7/gameplayPrefab: a second ultra weapon places MegaMinionUltraWeapon"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::AssetRegistry assets;
+    const std::string line = data_fixture::LoadError(
+        [&] { LoadUltraWeaponData(assets, engine::DataFile::FromText(kUltraWeaponDataFile, ShippedFileEdited(c.edit))); },
+        c.what);
+    EXPECT_EQ(line.rfind(c.line, 0), 0u) << line;
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    EXPECT_EQ(assets.Find<SOUltraWeaponDatabase>(SOUltraWeaponDatabase::kAssetId), nullptr);
+  }
 }
 
 // The rule that each case breaks, found by a word of its message.

@@ -311,4 +311,11 @@ std::string DataDirectory() {
 
 void SetDataDirectory(std::string dir) { DataDirectoryOverride() = std::move(dir); }
 
+void FailOnProblems(const std::string& fileName, const std::vector<std::string>& problems) {
+  if (problems.empty()) return;
+  std::string line = FileLabel(fileName) + ": " + problems.front();
+  if (problems.size() > 1) line += " (and " + std::to_string(problems.size() - 1) + " more problems)";
+  throw DataError(line);
+}
+
 }  // namespace engine

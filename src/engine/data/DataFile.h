@@ -75,6 +75,11 @@ class DataFile {
   nlohmann::ordered_json json_;
 };
 
+// Stops a load on the rules a data set breaks: throws DataError with the first problem and how many
+// follow, e.g. "data/upgrades.json: /defenseUpgrades/0/rubyCost: expected 0, found 5 (and 2 more
+// problems)". Each problem starts with its JSON path. Does nothing when `problems` is empty.
+void FailOnProblems(const std::string& fileName, const std::vector<std::string>& problems);
+
 // The folder holding the designer data: $STAGEFRONT_DATA_DIR if set, else the folder given to
 // SetDataDirectory, else the compile-time STAGEFRONT_DEFAULT_DATA_DIR if defined, else "data".
 std::string DataDirectory();

@@ -34,6 +34,9 @@ class SaveBackend {
   // (key, type, value, when), so a value that no longer reads can be recovered by hand after the
   // game has written a fresh one. The same row is kept once. Best effort: never throws.
   virtual void SetAside(std::string_view key) = 0;
+  // Asks for the journal to be copied back into the file soon, off the saving thread (a run's end is
+  // a quiet moment for it). Best effort: never throws; stores without a journal ignore it.
+  virtual void RequestCheckpoint() {}
 };
 
 struct SaveError : std::runtime_error {
@@ -114,6 +117,7 @@ class SaveStore {
     int uncaught_;
   };
 
+  void RequestCheckpoint() { backend_->RequestCheckpoint(); }
   SaveBackend& Backend() { return *backend_; }
   bool InBatch() const { return batchDepth_ > 0; }
 

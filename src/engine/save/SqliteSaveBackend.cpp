@@ -19,15 +19,16 @@ const char* Text(std::string_view s) { return s.data() ? s.data() : ""; }
 }  // namespace
 
 std::unique_ptr<SqliteSaveBackend> SqliteSaveBackend::Open(const std::string& path, OpenResult& result,
-                                                           std::string& error) {
+                                                           std::string& error, const Options& options) {
   std::unique_ptr<SqliteSaveBackend> b(new SqliteSaveBackend());
+  b->durableBatches_ = options.durableBatches;
   auto fail = [&](int code, const char* what) {
     result = MeansForeign(code) ? OpenResult::NotADatabase : OpenResult::Failed;
     error = std::string(what) + ": " + (b->db_ ? sqlite3_errmsg(b->db_) : sqlite3_errstr(code));
     return nullptr;
   };
 
-  int rc = sqlite3_open_v2(path.c_str(), &b->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = sqlite3_open_v2(path.c_str(), &b->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, options.vfs);
   // Opening is lazy: an unusable file only shows at the first statement, so CANTOPEN etc. are "Failed".
   if (rc != SQLITE_OK) {
     result = OpenResult::Failed;
@@ -57,7 +58,8 @@ std::unique_ptr<SqliteSaveBackend> SqliteSaveBackend::Open(const std::string& pa
   }
   if (journal != "wal") Log::PrintWarning("save: the save file could not use WAL journaling (" + journal + ")");
 
-  // NORMAL: a commit syncs nothing; the checkpoints sync. See the class comment for what that keeps.
+  // NORMAL: a single save's commit syncs nothing; batches raise it to FULL for their commit (the
+  // level cannot change inside a transaction). See the class comment for what that keeps.
   rc = sqlite3_exec(b->db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return fail(rc, "synchronous");
   rc = sqlite3_exec(b->db_,
@@ -92,7 +94,7 @@ std::unique_ptr<SqliteSaveBackend> SqliteSaveBackend::Open(const std::string& pa
     // SQLITE_ERROR here means a kv table of another shape.
     if (rc != SQLITE_OK) return fail(rc, "prepare");
   }
-  b->StartCheckpoints(path);
+  b->StartCheckpoints(path, options.vfs);
   result = OpenResult::Ok;
   return b;
 }
@@ -111,9 +113,9 @@ SqliteSaveBackend::~SqliteSaveBackend() {
   sqlite3_close_v2(db_);
 }
 
-void SqliteSaveBackend::StartCheckpoints(const std::string& path) {
+void SqliteSaveBackend::StartCheckpoints(const std::string& path, const char* vfs) {
   sqlite3* second = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &second, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(path.c_str(), &second, SQLITE_OPEN_READWRITE, vfs) != SQLITE_OK) {
     // Without a second connection the main one checkpoints as SQLite does by default.
     Log::PrintWarning(std::string("save: checkpoints stay on the main thread: ") +
                       (second ? sqlite3_errmsg(second) : "no connection"));
@@ -128,14 +130,17 @@ void SqliteSaveBackend::StartCheckpoints(const std::string& path) {
 }
 
 int SqliteSaveBackend::OnCommit(void* self, sqlite3*, const char*, int walPages) {
-  if (walPages < kCheckpointPages) return SQLITE_OK;
-  auto* backend = static_cast<SqliteSaveBackend*>(self);
-  {
-    std::lock_guard lock(backend->checkpointMutex_);
-    backend->checkpointWanted_ = true;
-  }
-  backend->checkpointWake_.notify_one();
+  if (walPages >= kCheckpointPages) static_cast<SqliteSaveBackend*>(self)->RequestCheckpoint();
   return SQLITE_OK;
+}
+
+void SqliteSaveBackend::RequestCheckpoint() {
+  if (!checkpointer_.joinable()) return;  // the main connection checkpoints by itself then
+  {
+    std::lock_guard lock(checkpointMutex_);
+    checkpointWanted_ = true;
+  }
+  checkpointWake_.notify_one();
 }
 
 void SqliteSaveBackend::CheckpointLoop(sqlite3* db) {
@@ -216,9 +221,24 @@ void SqliteSaveBackend::Erase(std::string_view key) {
 
 void SqliteSaveBackend::BeginBatch() {
   if (inBatch_) throw SaveError("save: a batch is already open");
-  if (sqlite3_step(begin_) != SQLITE_DONE) Throw("save: could not begin a batch", begin_);
+  if (durableBatches_) {
+    // Best effort: a batch that cannot raise the level still commits, as a single save would. The
+    // pragma acts when it is compiled, so it cannot be a kept statement.
+    syncRaised_ = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+  if (sqlite3_step(begin_) != SQLITE_DONE) {
+    EndDurableBatch();
+    Throw("save: could not begin a batch", begin_);
+  }
   sqlite3_reset(begin_);
   inBatch_ = true;
+}
+
+void SqliteSaveBackend::EndDurableBatch() {
+  if (!syncRaised_) return;
+  syncRaised_ = false;
+  if (sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK)
+    Log::PrintWarning(std::string("save: could not return to unsynced single saves: ") + sqlite3_errmsg(db_));
 }
 
 void SqliteSaveBackend::CommitBatch() {
@@ -229,6 +249,7 @@ void SqliteSaveBackend::CommitBatch() {
   if (sqlite3_step(commit_) != SQLITE_DONE) Throw("save: could not commit a batch", commit_);
   sqlite3_reset(commit_);
   inBatch_ = false;
+  EndDurableBatch();
 }
 
 void SqliteSaveBackend::SetAside(std::string_view key) {
@@ -241,10 +262,12 @@ void SqliteSaveBackend::SetAside(std::string_view key) {
 
 void SqliteSaveBackend::RollbackBatch() {
   inBatch_ = false;
-  if (sqlite3_get_autocommit(db_)) return;  // nothing open (SQLite may have rolled back already)
-  if (sqlite3_step(rollback_) != SQLITE_DONE)
-    Log::PrintWarning(std::string("save: could not roll back a batch: ") + sqlite3_errmsg(db_));
-  sqlite3_reset(rollback_);
+  if (!sqlite3_get_autocommit(db_)) {  // else nothing is open (SQLite may have rolled back already)
+    if (sqlite3_step(rollback_) != SQLITE_DONE)
+      Log::PrintWarning(std::string("save: could not roll back a batch: ") + sqlite3_errmsg(db_));
+    sqlite3_reset(rollback_);
+  }
+  EndDurableBatch();
 }
 
 }  // namespace engine

@@ -14,19 +14,29 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// One SQLite file, table kv(key, type, value), WAL journal with synchronous=NORMAL: a commit is a
-// single append to the WAL with no sync, so a save costs tens of microseconds. Every committed batch
-// is atomic and survives a killed process (the WAL is in the kernel's hands the moment Save returns);
-// a power cut or an OS crash may lose the last commits since the previous checkpoint, but never
-// damages the file or splits a batch. Checkpoints (copying the WAL back into the file, with the
-// syncs) run on a thread of their own over a second connection, so no save waits on the disk.
+// One SQLite file, table kv(key, type, value), WAL journal. A single save is a commit with
+// synchronous=NORMAL: one append to the WAL with no sync, so it costs tens of microseconds. A batch
+// (a purchase, a payout, a stage's run progress: the actions a player sees complete) commits with
+// synchronous=FULL: its commit syncs the WAL, and with it every commit before it. Every committed
+// write survives a killed process (the WAL is in the kernel's hands the moment Save returns); a power
+// cut or an OS crash loses at most the single saves since the last batch, never a batch, and never
+// damages the file. Checkpoints (copying the WAL back into the file, with the syncs) run on a thread
+// of their own over a second connection, so no save waits on them.
 // Rows that no longer read are copied to table kv_set_aside(key, type, value, at).
 class SqliteSaveBackend final : public SaveBackend {
  public:
   enum class OpenResult { Ok, NotADatabase, Failed };
+  struct Options {
+    bool durableBatches = true;  // off: batches commit like single saves (benchmarks compare the two)
+    const char* vfs = nullptr;   // SQLite file layer by name; null: the default (tests name their own)
+  };
   // Opens or creates the file. NotADatabase: the file holds something else (or a damaged schema);
   // Failed: it could not be opened for another reason (see `error`).
-  static std::unique_ptr<SqliteSaveBackend> Open(const std::string& path, OpenResult& result, std::string& error);
+  static std::unique_ptr<SqliteSaveBackend> Open(const std::string& path, OpenResult& result, std::string& error,
+                                                 const Options& options);
+  static std::unique_ptr<SqliteSaveBackend> Open(const std::string& path, OpenResult& result, std::string& error) {
+    return Open(path, result, error, Options{});
+  }
   ~SqliteSaveBackend() override;
   SqliteSaveBackend(const SqliteSaveBackend&) = delete;
   SqliteSaveBackend& operator=(const SqliteSaveBackend&) = delete;
@@ -39,6 +49,7 @@ class SqliteSaveBackend final : public SaveBackend {
   void CommitBatch() override;
   void RollbackBatch() override;
   void SetAside(std::string_view key) override;
+  void RequestCheckpoint() override;
 
   // WAL pages after which the checkpoint thread is woken (SQLite's own default for checkpoints). The
   // first commit after a finished checkpoint restarts the WAL and syncs its header: one sync on the
@@ -48,9 +59,10 @@ class SqliteSaveBackend final : public SaveBackend {
  private:
   SqliteSaveBackend() = default;
   static int OnCommit(void* self, sqlite3* db, const char* name, int walPages);
-  void StartCheckpoints(const std::string& path);
+  void StartCheckpoints(const std::string& path, const char* vfs);
   void CheckpointLoop(sqlite3* db);
   void CheckTransaction(std::string_view key);
+  void EndDurableBatch();
   [[noreturn]] void Throw(std::string_view what, sqlite3_stmt* stmt);
 
   sqlite3* db_ = nullptr;
@@ -63,6 +75,8 @@ class SqliteSaveBackend final : public SaveBackend {
   sqlite3_stmt* rollback_ = nullptr;
   sqlite3_stmt* setAside_ = nullptr;
   bool inBatch_ = false;
+  bool durableBatches_ = true;
+  bool syncRaised_ = false;  // synchronous=FULL for the open batch
 
   // The checkpoint thread and what it is asked to do.
   std::thread checkpointer_;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/window/SpriteSheet.h"
+#include "engine/render/SpriteSheet.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/window/SpriteSheet.h"
+#include "engine/render/SpriteSheet.h"
 
 namespace engine::window {
 

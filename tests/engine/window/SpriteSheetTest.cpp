@@ -8,7 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/window/SpriteAtlas.h"
 #include "engine/window/SpriteRaster.h"
-#include "engine/window/SpriteSheet.h"
+#include "engine/render/SpriteSheet.h"
 
 using namespace engine;
 using namespace engine::window;

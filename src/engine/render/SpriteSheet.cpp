@@ -1,10 +1,10 @@
-#include "engine/window/SpriteSheet.h"
+#include "engine/render/SpriteSheet.h"
 
 #include <cctype>
 
 #include "engine/data/DataFile.h"
 
-namespace engine::window {
+namespace engine {
 
 namespace {
 
@@ -113,4 +113,15 @@ std::string SpriteSheet::IconName(int index) const {
   return iconsByIndex_[static_cast<size_t>(index)];
 }
 
-}  // namespace engine::window
+void LoadSpriteSheet(AssetRegistry& assets, const std::string& dataDir) {
+  auto sheet = std::make_shared<SpriteSheet>(SpriteSheet::Load(dataDir));
+  sheet->id = SpriteSheet::kAssetId;
+  assets.Add(sheet);
+}
+
+void CheckSpriteId(const AssetRegistry& assets, const DataNode& node) {
+  const auto sheet = assets.Find<SpriteSheet>(SpriteSheet::kAssetId);
+  if (sheet && !sheet->Find(node.String())) node.Fail("the id of a sprite in sprites.json");
+}
+
+}  // namespace engine

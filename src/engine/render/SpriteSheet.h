@@ -4,13 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/data/AssetRegistry.h"
 #include "engine/math/Vec.h"
 
 namespace engine {
 class DataFile;
-}
-
-namespace engine::window {
+class DataNode;
 
 // One vector shape of a sprite, in the sprite's pixel coordinates (origin top left, y down).
 struct ShapeDef {
@@ -47,11 +46,15 @@ struct SpriteDef {
 };
 
 // The sprite sheet description (data/sprites.json): every sprite id the game names, as shapes.
-// Real art can replace an entry by an image file later without touching game code.
-class SpriteSheet {
+// Real art can replace an entry by an image file later without touching game code. Read at start-up
+// in every mode (LoadSpriteSheet), so a broken sheet stops the game before it plays, and the other
+// data files' sprite ids are checked against it.
+class SpriteSheet : public Asset {
  public:
+  static constexpr const char* kAssetId = "sprites";
+  static constexpr const char* kFileName = "sprites.json";
   // Throws engine::DataError naming the file and field on a bad entry.
-  static SpriteSheet Load(const std::string& dataDir, const std::string& fileName = "sprites.json");
+  static SpriteSheet Load(const std::string& dataDir, const std::string& fileName = kFileName);
   static SpriteSheet FromText(const std::string& fileName, const std::string& text);
 
   const SpriteDef* Find(std::string_view id) const;
@@ -66,4 +69,12 @@ class SpriteSheet {
   std::vector<std::string> iconsByIndex_;
 };
 
-}  // namespace engine::window
+// Reads the data folder's sheet into the registry under SpriteSheet::kAssetId (data kind "sprites").
+// Throws engine::DataError on a broken sheet.
+void LoadSpriteSheet(AssetRegistry& assets, const std::string& dataDir);
+
+// The id a data file names where a picture is drawn: with a sheet in the registry, an id it lacks
+// (or a path-like string) stops the load at `node`; without one (a file loaded alone) any id passes.
+void CheckSpriteId(const AssetRegistry& assets, const DataNode& node);
+
+}  // namespace engine
