@@ -1,12 +1,10 @@
 #include "modes/PlayerBossChallengerManager.h"
 
-#include <cmath>
-
 #include "engine/core/Engine.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Input.h"
 #include "engine/save/SaveStore.h"
-#include "engine/text/Format.h"
+#include "modes/DamageText.h"
 #include "modes/UIDamageChallengeManager.h"
 #include "rewards/RewardData.h"
 
@@ -105,7 +103,7 @@ std::shared_ptr<SOBossDamageChallengeData> PlayerBossChallengerManager::GetCurre
   return index < bossChallengeDatas.size() ? bossChallengeDatas[index] : nullptr;
 }
 
-std::string PlayerBossChallengerManager::GetRecordedDamageString() const { return engine::FormatPattern(recordedDamage, "0"); }
+std::string PlayerBossChallengerManager::GetRecordedDamageString() const { return DamageText(recordedDamage); }
 
 void PlayerBossChallengerManager::SetRewardClaimed() {
   hasRecordedChallengeData = false;

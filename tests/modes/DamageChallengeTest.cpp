@@ -196,7 +196,7 @@ TEST(DamageChallengeTest, TheWindowShowsTheLeagueTheBestTheMilestonesAndTheCount
   EXPECT_EQ(game.home.Text(std::string(kWindow) + "ResetTime"), "1D 20H");
 }
 
-TEST(DamageChallengeTest, TheBestDamageOnlyRisesAndTheRecordedDamageReadsAsTheNearestWholeNumber) {
+TEST(DamageChallengeTest, TheBestDamageOnlyRisesAndTheRecordedDamageReadsAsTheWholeDamageDealt) {
   ChallengeHome game(Day(4, 10));
   game.home.start.engine.LoadSceneNow("LoadScene");
   PlayerBossChallengerManager& challenge = *Challenge();
@@ -212,7 +212,7 @@ TEST(DamageChallengeTest, TheBestDamageOnlyRisesAndTheRecordedDamageReadsAsTheNe
   struct Text {
     double recorded;
     const char* shown;
-  } texts[] = {{1234.5, "1235"}, {1234.49, "1234"}, {0.4, "0"}, {12345678901.0, "12345678901"}};
+  } texts[] = {{1234.5, "1234"}, {1234.99, "1234"}, {1234.0, "1234"}, {0.4, "0"}, {12345678901.7, "12345678901"}};
   for (const Text& t : texts) {
     challenge.recordedDamage = t.recorded;
     EXPECT_EQ(challenge.GetRecordedDamageString(), t.shown) << t.recorded;
@@ -286,7 +286,7 @@ TEST(DamageChallengeTest, TheHubHandsOutARecordedResultOnceGrantingAndClearingIn
   commits.commits.clear();
   game.StepSecond();
   ASSERT_TRUE(game.home.ui.IsShown(std::string(kResult) + "CloseBtn"));
-  EXPECT_EQ(game.home.Text(std::string(kResult) + "Damage"), "48214");
+  EXPECT_EQ(game.home.Text(std::string(kResult) + "Damage"), "48213") << "as the window shows it";
   EXPECT_EQ(game.home.Text(std::string(kResult) + "Rewards/Reward0/Title"), "40");
   EXPECT_EQ(game.home.Text(std::string(kResult) + "Rewards/Reward1/Title"), "250");
   EXPECT_EQ(game.home.Text(std::string(kResult) + "Rewards/Reward2/Title"), "40");
@@ -334,7 +334,7 @@ TEST(DamageChallengeTest, AnAttemptReportsItsDamageLiveAndTheTowersFallShowsTheP
   const double dealt = tracker->damageDealt;
   ASSERT_TRUE(game.home.ui.WaitUntilShown(std::string(kEndPanel) + "HomeBtn", 3.0f));
   EXPECT_EQ(tracker->damageDealt, dealt) << "the score stops at the fall";
-  EXPECT_EQ(game.home.Text(std::string(kEndPanel) + "PreviousBest"), "2");
+  EXPECT_EQ(game.home.Text(std::string(kEndPanel) + "PreviousBest"), "1") << "as the window shows 1.5";
   EXPECT_EQ(game.home.Text(std::string(kEndPanel) + "Damage"), engine::FormatPattern(std::trunc(dealt), "0"));
   EXPECT_EQ(Challenge()->currentHighestDamage, dealt);
   EXPECT_EQ(game.home.Save().Load("current-highest-damage", 0.0), dealt);
