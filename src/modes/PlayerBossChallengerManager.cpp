@@ -6,6 +6,7 @@
 #include "engine/save/SaveStore.h"
 #include "modes/DamageText.h"
 #include "modes/UIDamageChallengeManager.h"
+#include "profile/PlayerManager.h"
 #include "rewards/RewardData.h"
 
 void PlayerBossChallengerManager::OnCreate() {
@@ -32,7 +33,9 @@ void PlayerBossChallengerManager::Load() {
 
 void PlayerBossChallengerManager::OnFrame() {
   CheckChallengeTime();
-  if (GetEngine().input().GetKeyDown(kDebugEndKey)) ChallengeTimerReached();
+  // A debug aid: only with the debug window's switch on, never in a player's normal game.
+  const PlayerManager* profile = PlayerManager::instance.Get();
+  if (profile && profile->hasTimescaleCheat && GetEngine().input().GetKeyDown(kDebugEndKey)) ChallengeTimerReached();
 }
 
 void PlayerBossChallengerManager::CheckChallengeTime() {

@@ -23,6 +23,7 @@
 #include "modes/UIDamageChallengeManager.h"
 #include "profile/CommitLog.h"
 #include "profile/PlayerCurrencyManager.h"
+#include "profile/PlayerManager.h"
 #include "rewards/RewardData.h"
 
 namespace {
@@ -155,10 +156,22 @@ TEST(DamageChallengeTest, EachStartSpendsATicketUntilNoneIsLeftAndTheKeyBringsAN
   EXPECT_EQ(game.home.start.Scene(), "HomeScene") << "no ticket, no start";
   EXPECT_EQ(Challenge()->entryTickets, 0);
 
-  // K ends the period at once; the open window shows the new one.
+  // In a normal game K is only a key: the period, its tickets and its best stay.
+  Challenge()->RecordHighestDamage(847);
+  game.home.start.engine.input().PressKey('K');
+  game.home.start.engine.StepFrames(1);
+  game.home.start.engine.input().ReleaseKey('K');
+  game.home.start.engine.StepFrames(1);
+  EXPECT_EQ(Challenge()->entryTickets, 0);
+  EXPECT_EQ(Challenge()->currentHighestDamage, 847);
+  EXPECT_EQ(game.home.Save().Load("current-highest-damage", 0.0), 847);
+
+  // With the debug window's switch on, K ends the period at once; the open window shows the new one.
+  PlayerManager::instance->SetTimescaleCheat(true);
   game.home.start.engine.input().PressKey('K');
   game.home.start.engine.StepFrames(1);
   EXPECT_EQ(Challenge()->entryTickets, 2);
+  EXPECT_EQ(Challenge()->currentHighestDamage, 0);
   EXPECT_EQ(game.home.Text(std::string(kWindow) + "Tickets"), "2");
   EXPECT_TRUE(game.home.ui.Click(std::string(kWindow) + "StartBtn")) << "a new ticket lights the button again";
   EXPECT_EQ(Challenge()->challengeResetDate, Day(6, 10));
@@ -182,6 +195,7 @@ TEST(DamageChallengeTest, TheWindowShowsTheLeagueTheBestTheMilestonesAndTheCount
                               std::to_string(bronze->bossChallengeDatas.size())),
             nullptr);
   // A new period redraws the open window: its rows are rebuilt, not added to.
+  PlayerManager::instance->SetTimescaleCheat(true);
   game.home.start.engine.input().PressKey('K');
   game.home.start.engine.StepFrames(2);
   const engine::GameObject* content = game.home.ui.Find(std::string(kWindow) + "Milestones/Content");
