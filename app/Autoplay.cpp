@@ -267,7 +267,7 @@ void Autoplay::PrintStage(const AutoplayStage& s) {
 int RunAutoplay(engine::Engine& engine, const AppOptions& options, std::FILE* out) {
   // A fresh profile unless a save folder is named: the player's own save is neither read nor marked.
   if (options.saveDir.empty()) engine.SetSaveStore(engine::SaveStore::InMemory());
-  UseAutoplayClock(engine, !options.saveDir.empty());
+  UseAutoplayClock(engine);
   AutoplaySettings settings;
   settings.runs = options.runs;
   if (options.frames) settings.maxFramesPerRun = *options.frames;
