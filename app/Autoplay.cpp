@@ -12,6 +12,7 @@
 #include "battle/EnemySpawner.h"
 #include "battle/GameplayManager.h"
 #include "hud/RunEndScene.h"
+#include "modes/DamageText.h"
 #include "engine/math/Numeric.h"
 #include "engine/save/SaveStore.h"
 #include "engine/ui/UIDriver.h"
@@ -84,12 +85,12 @@ int Autoplay::Run() {
     if (const std::string error = research_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
     if (const std::string error = settingsScreen_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
     if (result.dungeon.entered)
-      std::fprintf(out_, "dungeon run %d %s %s damage %.0f\n", result.run, result.dungeon.dungeonId.c_str(),
-                   result.dungeon.victory ? "victory" : "defeat", result.dungeon.damage);
+      std::fprintf(out_, "dungeon run %d %s %s damage %s\n", result.run, result.dungeon.dungeonId.c_str(),
+                   result.dungeon.victory ? "victory" : "defeat", DamageText(result.dungeon.damage).c_str());
     if (const std::string error = dungeons_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
     if (result.challenge.entered)
-      std::fprintf(out_, "challenge run %d tickets %d damage %.0f best %.0f\n", result.run, result.challenge.ticketsLeft,
-                   result.challenge.damage, result.challenge.best);
+      std::fprintf(out_, "challenge run %d tickets %d damage %s best %s\n", result.run, result.challenge.ticketsLeft,
+                   DamageText(result.challenge.damage).c_str(), DamageText(result.challenge.best).c_str());
     if (const std::string error = challenge_.TakeError(); !error.empty()) std::fprintf(out_, "autoplay: %s\n", error.c_str());
     std::fprintf(out_, "wheel run %d spins %d prize %s market bought %d\n", result.run, result.wheel.spins,
                  result.wheel.prize.c_str(), result.wheel.bought);
@@ -266,7 +267,7 @@ void Autoplay::PrintStage(const AutoplayStage& s) {
 int RunAutoplay(engine::Engine& engine, const AppOptions& options, std::FILE* out) {
   // A fresh profile unless a save folder is named: the player's own save is neither read nor marked.
   if (options.saveDir.empty()) engine.SetSaveStore(engine::SaveStore::InMemory());
-  UseAutoplayClock(engine, !options.saveDir.empty());
+  UseAutoplayClock(engine);
   AutoplaySettings settings;
   settings.runs = options.runs;
   if (options.frames) settings.maxFramesPerRun = *options.frames;

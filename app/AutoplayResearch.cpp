@@ -4,10 +4,17 @@
 #include <string>
 
 #include "AutoplayHome.h"
+#include "home/PlayerQuestsManager.h"
+#include "home/UIStageScreenManager.h"
+#include "modes/PlayerDungeonManager.h"
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
+#include "profile/ProfileKeys.h"
 #include "progression/PlayerResearchManager.h"
+#include "progression/ResearchRushOffers.h"
 #include "progression/SOResearchDatabase.h"
+#include "rewards/UIChanceWheelManager.h"
+#include "services/UIShopManager.h"
 #include "workshop/UIResearchContainer.h"
 #include "workshop/UIResearchInProgressContainer.h"
 #include "workshop/UIResearchManager.h"
@@ -23,9 +30,17 @@ constexpr float kScreenTimeout = 5.0f;
 
 }  // namespace
 
-std::shared_ptr<engine::FakeClock> UseAutoplayClock(engine::Engine& engine, bool fromMachineNow) {
-  auto clock = fromMachineNow ? std::make_shared<engine::FakeClock>(engine::SystemClock().Now())
-                              : std::make_shared<engine::FakeClock>(engine::DateTime::FromCivil(2026, 1, 5, 9, 0, 0));
+std::optional<engine::DateTime> LastStoredTime(engine::SaveStore& save) {
+  std::optional<engine::DateTime> last;
+  for (const char* key : {kDateStartedKey, PlayerDungeonManager::kDailyCheckKey, PlayerQuestsManager::kLastResetKey,
+                          kLastRushResearchDailyCheckKey, UIChanceWheelManager::LAST_SPIN_RESET_KEY,
+                          kLastShopGemAdWatchedKey, UIStageScreenManager::kLastHomeAdWatchedKey})
+    if (const auto at = save.Peek<engine::DateTime>(key); at && (!last || *at > *last)) last = at;
+  return last;
+}
+
+std::shared_ptr<engine::FakeClock> UseAutoplayClock(engine::Engine& engine) {
+  auto clock = std::make_shared<engine::FakeClock>(LastStoredTime(engine.save()).value_or(kAutoplayFirstDay));
   engine.SetClock(clock);
   return clock;
 }

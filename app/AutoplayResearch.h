@@ -1,17 +1,25 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "AutoplayButtons.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Clock.h"
+#include "engine/save/SaveStore.h"
 
 class UIResearchInProgressContainer;
 
 // Autoplay's clock: research runs on the device's clock, so autoplay keeps its own, which stands
-// still during a run and moves on only when autoplay says time has passed. A fresh profile starts
-// on a fixed date (one seed, the same lines); a named save folder starts from the machine's now,
-// so the save's stored times stay sensible. Installed on `engine` and returned.
-std::shared_ptr<engine::FakeClock> UseAutoplayClock(engine::Engine& engine, bool fromMachineNow);
+// still during a run and moves on only when autoplay says time has passed. It never reads the
+// machine's clock, so one seed and one starting save give the same lines on any day: a new save
+// starts on kAutoplayFirstDay, an existing one at the latest moment it stored (LastStoredTime of
+// the engine's save). Installed on `engine` and returned.
+inline const engine::DateTime kAutoplayFirstDay = engine::DateTime::FromCivil(2026, 1, 5, 9, 0, 0);
+std::shared_ptr<engine::FakeClock> UseAutoplayClock(engine::Engine& engine);
+// The latest of the moments a save stamps with the clock as it plays (its start, the daily resets,
+// the last free offers); none in a new save. Unreadable values are passed over, and nothing is
+// written: the profile reports them when it loads.
+std::optional<engine::DateTime> LastStoredTime(engine::SaveStore& save);
 
 // How autoplay uses the research lab between runs, as a player coming back later would: time
 // passes (the clock moves on by kAway, when it is a fake clock), the research manager's next check

@@ -35,7 +35,7 @@ UICheatMenuManager& PlaceCheatMenu(GameObject& parent) {
   Label(box, "Title", "DEBUG", TopStrip(100, 40), {.size = 64, .color = kGold, .bold = true});
   MakeButton(box, "CloseBtn", "", Anchored(anchor::TopRight, 100, 100, -30, -30), Call(menu, &UIWindow::CloseWindow),
              {.sprite = "close"});
-  menu.timescaleCheatToggle = &SwitchRow(box, "Timescale", "SPEED PAST THE LIMIT", -170, 38);
+  menu.timescaleCheatToggle = &SwitchRow(box, "Timescale", "SPEED AND DEBUG KEYS", -170, 38);
   struct Row {
     const char* name;
     const char* title;

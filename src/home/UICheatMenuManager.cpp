@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include "engine/core/Engine.h"
+#include "engine/save/SaveStore.h"
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
 #include "profile/PlayerTrackedStats.h"
@@ -60,10 +62,12 @@ void UICheatMenuManager::ConfirmCheatValues() {
   PlayerManager* profile = PlayerManager::instance.Get();
   if (!profile) return;
   if (const auto* toggle = timescaleCheatToggle.Get()) profile->SetTimescaleCheat(toggle->IsOn());
+  // Every amount alike: saved together and announced, so the top row shows them at once.
+  engine::SaveStore::Batch batch(GetEngine().save());
   if (PlayerCurrencyManager* wallet = profile->playerCurrencyManager.Get()) {
-    if (auto rubies = Read(rubiesInputField)) wallet->SetRubiesDirectCheat(*rubies);
-    if (auto gems = Read(gemsInputField)) wallet->SetGemsDirectCheat(*gems);
-    if (auto cores = Read(coresInputField)) wallet->SetCoresDirectCheat(*cores);
+    if (auto rubies = Read(rubiesInputField)) wallet->SetRubiesCheat(*rubies);
+    if (auto gems = Read(gemsInputField)) wallet->SetGemsCheat(*gems);
+    if (auto cores = Read(coresInputField)) wallet->SetCoresCheat(*cores);
   }
   PlayerTrackedStats* tracked = profile->playerTrackedStats.Get();
   const auto tier = Read(tierInputField);

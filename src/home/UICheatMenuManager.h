@@ -7,8 +7,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 
-// The debug window behind the settings title: sets the wallet's amounts in memory, one tier's
-// highest stage (saved by the tracked progress) and the game-speed flag. It saves nothing itself.
+// The debug window behind the settings title: sets the wallet's amounts (saved and announced, as
+// any change), one tier's highest stage (saved by the tracked progress) and the debug switch.
 class UICheatMenuManager : public UIWindow {
  public:
   engine::Ref<engine::ui::Toggle> timescaleCheatToggle;

@@ -1,13 +1,12 @@
 #include "modes/PlayerBossChallengerManager.h"
 
-#include <cmath>
-
 #include "engine/core/Engine.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Input.h"
 #include "engine/save/SaveStore.h"
-#include "engine/text/Format.h"
+#include "modes/DamageText.h"
 #include "modes/UIDamageChallengeManager.h"
+#include "profile/PlayerManager.h"
 #include "rewards/RewardData.h"
 
 void PlayerBossChallengerManager::OnCreate() {
@@ -34,7 +33,9 @@ void PlayerBossChallengerManager::Load() {
 
 void PlayerBossChallengerManager::OnFrame() {
   CheckChallengeTime();
-  if (GetEngine().input().GetKeyDown(kDebugEndKey)) ChallengeTimerReached();
+  // A debug aid: only with the debug window's switch on, never in a player's normal game.
+  const PlayerManager* profile = PlayerManager::instance.Get();
+  if (profile && profile->hasTimescaleCheat && GetEngine().input().GetKeyDown(kDebugEndKey)) ChallengeTimerReached();
 }
 
 void PlayerBossChallengerManager::CheckChallengeTime() {
@@ -105,7 +106,7 @@ std::shared_ptr<SOBossDamageChallengeData> PlayerBossChallengerManager::GetCurre
   return index < bossChallengeDatas.size() ? bossChallengeDatas[index] : nullptr;
 }
 
-std::string PlayerBossChallengerManager::GetRecordedDamageString() const { return engine::FormatPattern(recordedDamage, "0"); }
+std::string PlayerBossChallengerManager::GetRecordedDamageString() const { return DamageText(recordedDamage); }
 
 void PlayerBossChallengerManager::SetRewardClaimed() {
   hasRecordedChallengeData = false;

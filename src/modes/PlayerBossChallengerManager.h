@@ -16,7 +16,7 @@ enum class DayOfWeek { Sunday = 0, Monday = 1, Tuesday = 2, Wednesday = 3, Thurs
 // The damage challenge of the profile: periods that end on Wednesdays and Sundays, two entry tickets
 // a period, the period's best damage, the league and a finished period's result still to hand out.
 // Lives under the profile root in every scene; once a scaled second it tests whether the period has
-// ended (K ends it at once, a debug aid).
+// ended (K ends it at once, a debug aid that needs the debug window's switch on).
 class PlayerBossChallengerManager : public engine::Component {
  public:
   static constexpr const char* kEntryTicketsKey = "entry-tickets";

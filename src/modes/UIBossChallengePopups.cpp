@@ -38,6 +38,8 @@ std::shared_ptr<SODungeonData> SelectedDungeonLevel(const SODungeonDatabase* dun
 
 void UIBossChallengeVictoryPopup::SetPopup() {
   if (const UIBossChallengeDefeatPopup* defeat = defeatPopup.Get(); defeat && defeat->hasOpened) return;
+  // The kill is announced again on every later hit; opening again would restart the animation.
+  if (const engine::GameObject* content = contentContainer.Get(); content && content->ActiveSelf()) return;
   dungeonData = SelectedDungeonLevel(dungeonDatabase.get());
   if (!dungeonData) return;
   if (auto* text = bossDefeatedText.Get()) text->text = EndLine(dungeonData->dungeonName, " HAS BEEN DEFEATED!");

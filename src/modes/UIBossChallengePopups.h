@@ -11,7 +11,7 @@ class UIBossChallengeDefeatPopup;
 
 // The victory popup of a dungeon scene. The level's first reward is granted here, once, in one save
 // batch, the moment the fight is won: the key is already spent, so a game that stopped on the popup
-// must not lose the prize. Home only leaves. Later kill announcements refill and reopen it.
+// must not lose the prize. Home only leaves. Later kill announcements leave an open popup alone.
 class UIBossChallengeVictoryPopup : public UIWindow {
  public:
   std::shared_ptr<SODungeonDatabase> dungeonDatabase;

@@ -1,12 +1,10 @@
 #include "modes/UIDamageChallengeGameOverManager.h"
 
-#include <cmath>
-
 #include "battle/CharacterDefense.h"
 #include "battle/GameplayManager.h"
 #include "engine/core/Engine.h"
-#include "engine/text/Format.h"
 #include "modes/DamageChallengeBossEnemy.h"
+#include "modes/DamageText.h"
 #include "modes/PlayerBossChallengerManager.h"
 #include "profile/PlayerManager.h"
 #include "profile/PlayerTrackedStats.h"
@@ -24,7 +22,7 @@ void DamageChallengeDamageTracker::OnLateFrame() {
 void UIDamageDealtText::OnDamageDealtChanged(const engine::Box& data) {
   const double* damage = data.As<double>();
   if (!damage) return;
-  if (auto* text = damageDealtText.Get()) text->text = engine::FormatPattern(std::trunc(*damage), "0");
+  if (auto* text = damageDealtText.Get()) text->text = DamageText(*damage);
 }
 
 void UIDamageChallengeGameOverManager::SetScreen() {
@@ -32,7 +30,7 @@ void UIDamageChallengeGameOverManager::SetScreen() {
   PlayerManager* profile = PlayerManager::instance.Get();
   PlayerBossChallengerManager* challenge = profile ? profile->playerBossChallengeManager.Get() : nullptr;
   if (auto* text = previousHighestDamageText.Get())
-    text->text = engine::FormatPattern(challenge ? challenge->currentHighestDamage : 0.0, "0");
+    text->text = DamageText(challenge ? challenge->currentHighestDamage : 0.0);
   if (challenge)
     if (const DamageChallengeDamageTracker* tracker = damageTracker.Get()) challenge->RecordHighestDamage(tracker->damageDealt);
   // The stage reached counts as the tier's best; the challenge's own scene has no stages to count.

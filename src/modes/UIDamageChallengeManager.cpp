@@ -1,12 +1,10 @@
 #include "modes/UIDamageChallengeManager.h"
 
-#include <cmath>
-
 #include "core/TimeStringFormatter.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Clock.h"
-#include "engine/text/Format.h"
 #include "modes/DamageChallengeData.h"
+#include "modes/DamageText.h"
 #include "modes/PlayerBossChallengerManager.h"
 #include "profile/PlayerManager.h"
 
@@ -21,7 +19,7 @@ PlayerBossChallengerManager* Challenge() {
 
 void UIMilestoneInfoContainer::SetMilestone(const BossChallengeData& milestone) {
   challengeData = milestone;
-  if (auto* text = damageReqText.Get()) text->text = engine::FormatPattern(milestone.bossHealth, "0");
+  if (auto* text = damageReqText.Get()) text->text = DamageText(milestone.bossHealth);
   SetRewardContainer(milestone);
 }
 
@@ -64,7 +62,7 @@ void UIDamageChallengeManager::SetChallengeScreen(int challengeLeague,
   }
   if (auto* tickets = entryTicketsText.Get()) tickets->text = std::to_string(entryTickets);
   if (auto* button = startButton.Get()) button->interactable = entryTickets > 0;
-  if (auto* best = currHighestDamageText.Get()) best->text = engine::FormatPattern(std::trunc(currHighestDamage), "0");
+  if (auto* best = currHighestDamageText.Get()) best->text = DamageText(currHighestDamage);
 }
 
 void UIDamageChallengeManager::OnFrame() {

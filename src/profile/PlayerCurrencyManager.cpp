@@ -18,6 +18,13 @@ void Reward(const engine::Box& data, int32_t& balance, const char* key, const st
   FireEvent(event, engine::Box(balance));
 }
 
+// A debug balance: replaced, then saved and fired as a reward would.
+void Set(int32_t value, int32_t& balance, const char* key, const std::shared_ptr<GameEvent>& event) {
+  balance = value;
+  engine::Engine::Current().save().Save(key, balance);
+  FireEvent(event, engine::Box(balance));
+}
+
 }  // namespace
 
 void PlayerCurrencyManager::OnCreate() {
@@ -36,6 +43,12 @@ void PlayerCurrencyManager::OnGemsRewarded(const engine::Box& data) { Reward(dat
 void PlayerCurrencyManager::OnCoresRewarded(const engine::Box& data) {
   Reward(data, cores, kPlayerCoresKey, onCoresRewarded);
 }
+
+void PlayerCurrencyManager::SetRubiesCheat(int32_t value) { Set(value, rubies, kPlayerRubiesKey, onRubiesRewarded); }
+
+void PlayerCurrencyManager::SetGemsCheat(int32_t value) { Set(value, gems, kPlayerGemsKey, onGemsRewarded); }
+
+void PlayerCurrencyManager::SetCoresCheat(int32_t value) { Set(value, cores, kPlayerCoresKey, onCoresRewarded); }
 
 void PlayerCurrencyManager::Rewarded1000Gems() { OnGemsRewarded(engine::Box(kDebugGems)); }
 

@@ -39,6 +39,11 @@ class PlayerCurrencyManager : public engine::Component {
   void SetRubiesDirectCheat(int32_t value) { rubies = value; }
   void SetGemsDirectCheat(int32_t value) { gems = value; }
   void SetCoresDirectCheat(int32_t value) { cores = value; }
+  // The debug window: set a balance, then save and fire it like any change, so every display
+  // shows it at once and it outlives a restart.
+  void SetRubiesCheat(int32_t value);
+  void SetGemsCheat(int32_t value);
+  void SetCoresCheat(int32_t value);
   // Debug buttons: 1000 gems; 5467895 rubies or cores, whatever the names say.
   void Rewarded1000Gems();
   void Rewarded1000Rubies();

@@ -70,6 +70,7 @@ UIShopManager& PlaceShopScreen(GameObject& screen) {
         {.size = 38, .color = kMuted, .hAlign = HAlign::Left});
   auto& offerwall = wall.AddComponent<UIOfferwallScript>();
   offerwall.onGemReward = GameEvent::Get(engine, "onOfferwallGemReward");
+  offerwall.onMessageShow = GameEvent::Get(engine, kMessageShowEvent);
   WireGemGrant(wall, "onOfferwallGemReward");
   Button& wallBtn = MakeButton(wall, "OfferwallBtn", "OPEN", Anchored(anchor::BottomRight, 330, 110, -40, 30), {},
                                {.sprite = "button_blue", .label = {.size = 46, .color = kDarkLabel, .bold = true}});

@@ -78,7 +78,10 @@ void UIOfferwallScript::OfferwallOpen() { StartSequence(OfferwallFunctionDelay()
 
 engine::Sequence UIOfferwallScript::OfferwallFunctionDelay() {
   engine::OfferwallService* service = Service(GetEngine());
-  if (!service) co_return;
+  if (!service) {
+    FireEvent(onMessageShow, engine::Box(kNoOffersMessage));
+    co_return;
+  }
   if (!service->IsContentReady(offerwallPlacement)) service->RequestContent(offerwallPlacement);
   float timer = 0;
   while (true) {
@@ -90,6 +93,9 @@ engine::Sequence UIOfferwallScript::OfferwallFunctionDelay() {
       service->ShowContent(offerwallPlacement);
       co_return;
     }
-    if (timer > kOpenGiveUp) co_return;
+    if (timer > kOpenGiveUp) {
+      FireEvent(onMessageShow, engine::Box(kNoOffersMessage));
+      co_return;
+    }
   }
 }

@@ -19,9 +19,11 @@ class UIOfferwallScript : public engine::Component {
   static constexpr float kPollInterval = 15;
   static constexpr float kOpenStep = 0.1f;
   static constexpr float kOpenGiveUp = 5.0f;
+  static constexpr const char* kNoOffersMessage = "No offers right now. Try again later.";
 
   engine::OfferwallPlacement offerwallPlacement;
   std::shared_ptr<GameEvent> onGemReward;  // boxed int: the gems credited (the wallet's gem grant)
+  std::shared_ptr<GameEvent> onMessageShow;  // string: an open that found no offers says so
 
   void OfferwallOpen();
   void HandleGetCurrencyBalanceResponse(const std::string& currencyName, int balance);

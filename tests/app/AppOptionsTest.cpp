@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +27,35 @@ struct Refusal {
   std::vector<std::string> args;
   std::string says;  // a part of the one line
 };
+
+// Every step the screen scripts use is named in the help's --script entry.
+TEST(AppOptions, HelpNamesEveryStepTheScreenScriptsUse) {
+  const std::string usage = AppUsage();
+  const size_t from = usage.find("--script"), to = usage.find("\n  --", from);
+  ASSERT_NE(from, std::string::npos);
+  std::set<std::string> named;
+  std::string word;
+  for (char c : usage.substr(from, to - from) + " ") {
+    if (std::isalpha(static_cast<unsigned char>(c))) {
+      word += c;
+    } else if (!word.empty()) {
+      named.insert(word);
+      word.clear();
+    }
+  }
+  const char* data = std::getenv("STAGEFRONT_DATA_DIR");
+  ASSERT_NE(data, nullptr);
+  const auto scripts = std::filesystem::path(data) / ".." / "tests" / "screens";
+  std::set<std::string> used;
+  for (const auto& entry : std::filesystem::directory_iterator(scripts)) {
+    if (entry.path().extension() != ".txt") continue;
+    std::ifstream in(entry.path());
+    for (std::string line; std::getline(in, line);)
+      if (std::istringstream words(line); words >> word && word[0] != '#') used.insert(word);
+  }
+  ASSERT_GT(used.size(), 5u) << scripts;
+  for (const std::string& step : used) EXPECT_TRUE(named.count(step)) << step << " is used by a screen script";
+}
 
 }  // namespace
 

@@ -25,7 +25,7 @@ TEST(AutoplayResearchTest, FreeSlotsGetTheCheapestAffordableResearchAndTheNextVi
   engine.save().Save("max-research-slots", 2);
   RegisterGameModules(engine);
   LoadGameData(engine);
-  auto clock = UseAutoplayClock(engine, false);
+  auto clock = UseAutoplayClock(engine);
   const engine::DateTime start = clock->Now();
   engine.LoadSceneNow("LoadScene");
   engine::ui::UIDriver ui(engine);

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "Autoplay.h"
+#include "AutoplayResearch.h"
 #include "GameApp.h"
 #include "game/GameData.h"
 #include "battle/GameplayManager.h"
@@ -128,6 +129,70 @@ TEST(AutoplayTest, OneSeedPlaysTheSameRunsTwice) {
   for (const std::string& line : results[0]) runLines += line.rfind("run ", 0) == 0 ? 1 : 0;
   EXPECT_EQ(runLines, 2u);
   EXPECT_EQ(results[0], results[1]);
+}
+
+// The lines of one autoplay, all but the wall-clock figures and the save's path.
+std::vector<std::string> AutoplayLines(std::vector<std::string> args) {
+  ::testing::internal::CaptureStdout();
+  const int code = RunStagefront(args);
+  const std::string text = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(code, 0) << text;
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("speed", 0) != 0 && line.rfind("save ", 0) != 0) lines.push_back(line);
+  return lines;
+}
+
+engine::DateTime Stored(const std::filesystem::path& folder, const char* key) {
+  return engine::SaveStore::OpenFile(folder.string())->Load(key, engine::DateTime{});
+}
+
+// Autoplay never reads the machine's clock: a new save folder starts on autoplay's first day, as
+// the in-memory profile does, and an existing one at the latest moment it stored, whatever today is.
+TEST(AutoplayTest, ASaveFolderKeepsTheSavesOwnTimeSoOneSeedGivesTheSameLinesOnAnyDay) {
+  const auto folder = std::filesystem::temp_directory_path() / ("stagefront-autoplay-clock-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  const std::vector<std::string> play = {"--headless", "--autoplay", "--seed", "21", "--runs", "1"};
+  auto in = [&](const char* name) {
+    std::vector<std::string> args = play;
+    args.insert(args.end(), {"--save-dir", (folder / name).string()});
+    return args;
+  };
+  const std::vector<std::string> inMemory = AutoplayLines(play);
+  EXPECT_EQ(AutoplayLines(in("new")), inMemory) << "a new save plays as the in-memory profile";
+  EXPECT_EQ(Stored(folder / "new", "date-started"), kAutoplayFirstDay);
+
+  // Two copies of one save go on from its own time, line for line alike.
+  const engine::DateTime left = *LastStoredTime(*engine::SaveStore::OpenFile((folder / "new").string()));
+  EXPECT_GE(left, kAutoplayFirstDay);
+  for (const char* copy : {"again-1", "again-2"})
+    std::filesystem::copy(folder / "new", folder / copy, std::filesystem::copy_options::recursive);
+  EXPECT_EQ(AutoplayLines(in("again-1")), AutoplayLines(in("again-2")));
+  EXPECT_GT(*LastStoredTime(*engine::SaveStore::OpenFile((folder / "again-1").string())), left) << "time went on from there";
+
+  // A save last played on a day far from today starts from that day.
+  const engine::DateTime then = engine::DateTime::FromCivil(2031, 6, 1, 7, 30, 0);
+  engine::SaveStore::OpenFile((folder / "later").string())->Save("last-shop-gem-ad-watched", then);
+  AutoplayLines(in("later"));
+  EXPECT_EQ(Stored(folder / "later", "date-started"), then);
+  EXPECT_EQ(Stored(folder / "later", "last-daily-quest-reset"), then);
+  std::filesystem::remove_all(folder);
+}
+
+// The save's last moment is the latest of its stamps; a new save has none, and a stamp that does
+// not read is passed over without being set aside, for the profile to report when it loads.
+TEST(AutoplayTest, ASavesLastStoredTimeIsItsLatestStamp) {
+  auto store = engine::SaveStore::InMemory();
+  EXPECT_FALSE(LastStoredTime(*store).has_value());
+  const engine::DateTime start = engine::DateTime::FromCivil(2026, 3, 2, 10, 0, 0);
+  store->Save("date-started", start);
+  store->Save("challenge-reset-date", start + engine::TimeSpan::FromHours(70));  // an end, not a stamp
+  store->Save("last-daily-quest-reset", start + engine::TimeSpan::FromHours(30));
+  store->Save("last-wheel-spin-reset", start + engine::TimeSpan::FromHours(14));
+  store->Backend().Write("last-home-ad-watched", {"datetime", "\"not a date\""});
+  EXPECT_EQ(LastStoredTime(*store), start + engine::TimeSpan::FromHours(30));
+  EXPECT_TRUE(store->KeyExists("last-home-ad-watched"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/SoundsManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/platform/Log.h"
+#include "engine/save/MemorySaveBackend.h"
 #include "engine/services/FakeServices.h"
 #include "home/HomeFixture.h"
 #include "home/UICheatMenuManager.h"
@@ -138,8 +139,6 @@ TEST(SettingsTest, TheDebugWindowOpensFilledAndAppliesOnlyWholeNumbers) {
   ASSERT_TRUE(profile);
   PlayerCurrencyManager& wallet = *profile->playerCurrencyManager.Get();
   PlayerTrackedStats& tracked = *profile->playerTrackedStats.Get();
-  const std::string shownRubies = home.Text("HomeCanvas/TopRow/Rubies/Amount");
-
   ASSERT_TRUE(home.ui.SetInput(CheatBox("RubiesInput"), " 5000 "));
   ASSERT_TRUE(home.ui.SetInput(CheatBox("GemsInput"), ""));
   ASSERT_TRUE(home.ui.SetInput(CheatBox("CoresInput"), "-7"));
@@ -154,9 +153,13 @@ TEST(SettingsTest, TheDebugWindowOpensFilledAndAppliesOnlyWholeNumbers) {
   EXPECT_TRUE(profile->hasTimescaleCheat);
   EXPECT_EQ(tracked.highestStageReached[1], 75);
   EXPECT_EQ(home.Save().Load("highest-stage-reached", std::vector<int>{}), (std::vector<int>{80, 75, 0, 0, 0}));
-  // The amounts live in memory only: neither saved nor shown until the next change.
-  EXPECT_EQ(home.Save().Load("player-rubies", 0), 40);
-  EXPECT_EQ(home.Text("HomeCanvas/TopRow/Rubies/Amount"), shownRubies);
+  // Every amount set is saved and shown at once, like the stage.
+  EXPECT_EQ(home.Save().Load("player-rubies", 0), 5000);
+  EXPECT_EQ(home.Save().Load("player-gems", 0), 12);
+  EXPECT_EQ(home.Save().Load("player-cores", 0), -7);
+  EXPECT_EQ(home.Text("HomeCanvas/TopRow/Rubies/Amount"), "5000");
+  EXPECT_EQ(home.Text("HomeCanvas/TopRow/Gems/Amount"), "12");
+  EXPECT_EQ(home.Text("HomeCanvas/TopRow/Cores/Amount"), "-7");
   EXPECT_TRUE(home.ui.IsShown(kCheat)) << "the window stays open";
 
   // A tier outside the list is ignored with its stage; words leave their amounts.
@@ -169,8 +172,38 @@ TEST(SettingsTest, TheDebugWindowOpensFilledAndAppliesOnlyWholeNumbers) {
   EXPECT_FALSE(profile->hasTimescaleCheat);
   EXPECT_EQ(home.Save().Load("highest-stage-reached", std::vector<int>{}), (std::vector<int>{80, 75, 0, 0, 0}));
 
+  ASSERT_TRUE(home.ui.SetInput(CheatBox("RubiesInput"), ""));
+  ASSERT_TRUE(home.ui.SetInput(CheatBox("GemsInput"), "900"));
+  ASSERT_TRUE(home.ui.Click(CheatBox("ConfirmBtn")));
+  EXPECT_EQ(home.Text("HomeCanvas/TopRow/Gems/Amount"), "900");
+  EXPECT_EQ(home.Text("HomeCanvas/TopRow/Rubies/Amount"), "5000");
+
   ASSERT_TRUE(home.ui.Click(CheatBox("CloseBtn")));
   EXPECT_FALSE(home.ui.IsShown(kCheat));
+}
+
+// What the debug window set is there after a restart: rubies and cores as well as gems and the stage.
+TEST(SettingsTest, TheDebugWindowsAmountsOutliveARestart) {
+  GameTestStart::SaveRows saved;
+  {
+    HomeFixture home = Returning(Rows({{"player-rubies", Int(40)}, {"player-gems", Int(12)}, {"player-cores", Int(3)}}));
+    OpenSettings(home);
+    for (int i = 0; i < UIMainSettingsManager::kTitleTapsForCheats; ++i) home.ui.Click(Box("Title"));
+    home.ui.WaitFrames(70);
+    ASSERT_TRUE(home.ui.IsShown(kCheat));
+    ASSERT_TRUE(home.ui.SetInput(CheatBox("RubiesInput"), "5000"));
+    ASSERT_TRUE(home.ui.SetInput(CheatBox("GemsInput"), "600"));
+    ASSERT_TRUE(home.ui.SetInput(CheatBox("CoresInput"), "70"));
+    ASSERT_TRUE(home.ui.Click(CheatBox("ConfirmBtn")));
+    saved = dynamic_cast<engine::MemorySaveBackend&>(home.Save().Backend()).Rows();
+  }
+  HomeFixture again(saved);
+  again.OpenHome();
+  const PlayerCurrencyManager& wallet = *PlayerManager::instance->playerCurrencyManager.Get();
+  EXPECT_EQ(wallet.rubies, 5000);
+  EXPECT_EQ(wallet.gems, 600);
+  EXPECT_EQ(wallet.cores, 70);
+  EXPECT_EQ(again.Text("HomeCanvas/TopRow/Rubies/Amount"), "5000");
 }
 
 TEST(SettingsTest, WholeNumbersReadWithASignAndSpacesAndNothingElse) {

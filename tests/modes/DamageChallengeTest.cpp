@@ -24,6 +24,7 @@
 #include "modes/UIDamageChallengeManager.h"
 #include "profile/CommitLog.h"
 #include "profile/PlayerCurrencyManager.h"
+#include "profile/PlayerManager.h"
 #include "rewards/RewardData.h"
 
 namespace {
@@ -156,10 +157,22 @@ TEST(DamageChallengeTest, EachStartSpendsATicketUntilNoneIsLeftAndTheKeyBringsAN
   EXPECT_EQ(game.home.start.Scene(), "HomeScene") << "no ticket, no start";
   EXPECT_EQ(Challenge()->entryTickets, 0);
 
-  // K ends the period at once; the open window shows the new one.
+  // In a normal game K is only a key: the period, its tickets and its best stay.
+  Challenge()->RecordHighestDamage(847);
+  game.home.start.engine.input().PressKey('K');
+  game.home.start.engine.StepFrames(1);
+  game.home.start.engine.input().ReleaseKey('K');
+  game.home.start.engine.StepFrames(1);
+  EXPECT_EQ(Challenge()->entryTickets, 0);
+  EXPECT_EQ(Challenge()->currentHighestDamage, 847);
+  EXPECT_EQ(game.home.Save().Load("current-highest-damage", 0.0), 847);
+
+  // With the debug window's switch on, K ends the period at once; the open window shows the new one.
+  PlayerManager::instance->SetTimescaleCheat(true);
   game.home.start.engine.input().PressKey('K');
   game.home.start.engine.StepFrames(1);
   EXPECT_EQ(Challenge()->entryTickets, 2);
+  EXPECT_EQ(Challenge()->currentHighestDamage, 0);
   EXPECT_EQ(game.home.Text(std::string(kWindow) + "Tickets"), "2");
   EXPECT_TRUE(game.home.ui.Click(std::string(kWindow) + "StartBtn")) << "a new ticket lights the button again";
   EXPECT_EQ(Challenge()->challengeResetDate, Day(6, 10));
@@ -183,6 +196,7 @@ TEST(DamageChallengeTest, TheWindowShowsTheLeagueTheBestTheMilestonesAndTheCount
                               std::to_string(bronze->bossChallengeDatas.size())),
             nullptr);
   // A new period redraws the open window: its rows are rebuilt, not added to.
+  PlayerManager::instance->SetTimescaleCheat(true);
   game.home.start.engine.input().PressKey('K');
   game.home.start.engine.StepFrames(2);
   const engine::GameObject* content = game.home.ui.Find(std::string(kWindow) + "Milestones/Content");
@@ -197,7 +211,7 @@ TEST(DamageChallengeTest, TheWindowShowsTheLeagueTheBestTheMilestonesAndTheCount
   EXPECT_EQ(game.home.Text(std::string(kWindow) + "ResetTime"), "1D 20H");
 }
 
-TEST(DamageChallengeTest, TheBestDamageOnlyRisesAndTheRecordedDamageReadsAsTheNearestWholeNumber) {
+TEST(DamageChallengeTest, TheBestDamageOnlyRisesAndTheRecordedDamageReadsAsTheWholeDamageDealt) {
   ChallengeHome game(Day(4, 10));
   game.home.start.engine.LoadSceneNow("LoadScene");
   PlayerBossChallengerManager& challenge = *Challenge();
@@ -213,7 +227,7 @@ TEST(DamageChallengeTest, TheBestDamageOnlyRisesAndTheRecordedDamageReadsAsTheNe
   struct Text {
     double recorded;
     const char* shown;
-  } texts[] = {{1234.5, "1235"}, {1234.49, "1234"}, {0.4, "0"}, {12345678901.0, "12345678901"}};
+  } texts[] = {{1234.5, "1234"}, {1234.99, "1234"}, {1234.0, "1234"}, {0.4, "0"}, {12345678901.7, "12345678901"}};
   for (const Text& t : texts) {
     challenge.recordedDamage = t.recorded;
     EXPECT_EQ(challenge.GetRecordedDamageString(), t.shown) << t.recorded;
@@ -287,7 +301,7 @@ TEST(DamageChallengeTest, TheHubHandsOutARecordedResultOnceGrantingAndClearingIn
   commits.commits.clear();
   game.StepSecond();
   ASSERT_TRUE(game.home.ui.IsShown(std::string(kResult) + "CloseBtn"));
-  EXPECT_EQ(game.home.Text(std::string(kResult) + "Damage"), "48214");
+  EXPECT_EQ(game.home.Text(std::string(kResult) + "Damage"), "48213") << "as the window shows it";
   EXPECT_EQ(game.home.Text(std::string(kResult) + "Rewards/Reward0/Title"), "40");
   EXPECT_EQ(game.home.Text(std::string(kResult) + "Rewards/Reward1/Title"), "250");
   EXPECT_EQ(game.home.Text(std::string(kResult) + "Rewards/Reward2/Title"), "40");
@@ -335,7 +349,7 @@ TEST(DamageChallengeTest, AnAttemptReportsItsDamageLiveAndTheTowersFallShowsTheP
   const double dealt = tracker->damageDealt;
   ASSERT_TRUE(game.home.ui.WaitUntilShown(std::string(kEndPanel) + "HomeBtn", 3.0f));
   EXPECT_EQ(tracker->damageDealt, dealt) << "the score stops at the fall";
-  EXPECT_EQ(game.home.Text(std::string(kEndPanel) + "PreviousBest"), "2");
+  EXPECT_EQ(game.home.Text(std::string(kEndPanel) + "PreviousBest"), "1") << "as the window shows 1.5";
   EXPECT_EQ(game.home.Text(std::string(kEndPanel) + "Damage"), engine::FormatPattern(std::trunc(dealt), "0"));
   EXPECT_EQ(Challenge()->currentHighestDamage, dealt);
   EXPECT_EQ(game.home.Save().Load("current-highest-damage", 0.0), dealt);

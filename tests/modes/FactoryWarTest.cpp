@@ -11,6 +11,7 @@
 #include "modes/DungeonData.h"
 #include "modes/DungeonTestKit.h"
 #include "modes/EnemyFactoryManager.h"
+#include "modes/UIBossChallengePopups.h"
 
 namespace {
 
@@ -147,6 +148,36 @@ TEST(FactoryWarTest, TheFactorysFallIsTheWinAndLaterHitsRepeatItWithoutPayingAga
   factory->baseSpawnRate = 0.01f;
   war.home.start.engine.StepFrames(30);
   EXPECT_EQ(war.spawns.size(), sent);
+}
+
+// Every hit after the win announces it again; the popup, already open, must not replay its opening.
+TEST(FactoryWarTest, LaterHitsLeaveTheOpenVictoryPopupAsItIs) {
+  FactoryWar war(1000.0f, {}, {});
+  war.home.start.engine.StepFrames(2);
+  EnemyBarrier* barrier = war.home.ui.Find("Factory")->GetComponent<EnemyBarrier>();
+  war.factory->currHealth = 10.0f;
+  barrier->DamageFactory(20.0f);
+  ASSERT_TRUE(war.home.ui.IsShown(std::string(kVictory) + "HomeBtn"));
+  auto* popup = war.home.ui.Find("DungeonCanvas/VictoryPopup")->GetComponent<UIBossChallengeVictoryPopup>();
+  ASSERT_NE(popup, nullptr);
+  engine::ui::Animator* anim = popup->_theAnim.Get();
+  ASSERT_NE(anim, nullptr);
+  war.home.start.engine.StepFrames(2);
+  EXPECT_TRUE(anim->IsPlaying(UIWindow::kOpenState));
+  const float midway = anim->StateTime();
+  barrier->DamageFactory(5.0f);
+  war.home.start.engine.StepFrames(1);
+  EXPECT_GT(anim->StateTime(), midway) << "an opening under way goes on";
+  war.home.start.engine.StepSeconds(2.0f);
+  ASSERT_FALSE(anim->IsPlaying(UIWindow::kOpenState));
+  for (int hit = 0; hit < 4; ++hit) {
+    barrier->DamageFactory(5.0f);
+    war.home.start.engine.StepFrames(1);
+    EXPECT_FALSE(anim->IsPlaying(UIWindow::kOpenState)) << "hit " << hit;
+    war.home.start.engine.StepSeconds(0.5f);
+  }
+  EXPECT_TRUE(war.home.ui.IsShown(std::string(kVictory) + "HomeBtn"));
+  EXPECT_EQ(war.home.Text(std::string(kVictory) + "Text"), "Scrap Works HAS BEEN DEFEATED!");
 }
 
 TEST(FactoryWarTest, MinionsHeadForTheLowestEnemyOrElseTheFactorysSpawnPoint) {

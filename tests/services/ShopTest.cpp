@@ -3,8 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "home/HomeFixture.h"
+#include "home/HomeTestKit.h"
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
 #include "services/ServicesFixture.h"
@@ -187,12 +190,30 @@ TEST_F(OfferwallTest, OpeningShowsReadyContentAfterOneTestOrGivesUpAfter51) {
   engine().StepSeconds(8);
   EXPECT_EQ(readyTests(), 1 + 51);  // one at the press, then the 51 waits' tests
   EXPECT_EQ(Count(fakes->offerwall->calls, "ShowContent(Offerwall)"), 0);
+  EXPECT_EQ(ui().Text(kMessageText).value_or(""), UIOfferwallScript::kNoOffersMessage) << "the press is answered";
   fakes->offerwall->ClearCalls();
   fakes->offerwall->SetContentReady("Offerwall", true);
   ASSERT_TRUE(ui().Click(std::string(kShop) + "Offerwall/OfferwallBtn"));
   engine().StepSeconds(1);
   EXPECT_EQ(readyTests(), 2);
   EXPECT_EQ(Count(fakes->offerwall->calls, "ShowContent(Offerwall)"), 1);
+}
+
+// The game's own stand-in, as a player meets it: a shop visit warns of nothing, and OPEN, with no
+// offers to show, says so.
+TEST(OfferwallStandInTest, TheShopIsQuietAndOpenSaysThereAreNoOffers) {
+  HomeFixture home(::Rows({{"total-runs", {"int", "3"}}}));
+  home.OpenHome();
+  PassFirstRunPanels(home.ui);
+  ASSERT_TRUE(home.ui.Click("HomeCanvas/TabBar/ShopTab"));
+  home.start.engine.StepSeconds(20.0f);  // past the first balance polls
+  for (const engine::Log::Line& line : home.start.engine.log().Lines())
+    EXPECT_LT(line.level, engine::Log::Level::Warning) << line.text;
+  const int gems = PlayerManager::instance->playerCurrencyManager->gems;
+  ASSERT_TRUE(home.ui.Click(std::string(kShop) + "Offerwall/OfferwallBtn"));
+  ASSERT_TRUE(home.ui.WaitUntilShown(kMessageText, 6.0f));
+  EXPECT_EQ(home.Text(kMessageText), UIOfferwallScript::kNoOffersMessage);
+  EXPECT_EQ(PlayerManager::instance->playerCurrencyManager->gems, gems);
 }
 
 }  // namespace

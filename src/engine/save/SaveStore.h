@@ -80,16 +80,19 @@ class SaveStore {
   T Load(std::string_view key, const T& defaultValue) {
     auto row = backend_->Read(key);
     if (!row) return defaultValue;
-    if (row->type == SaveCodec<T>::TypeName()) {
-      try {
-        auto json = nlohmann::ordered_json::parse(row->value);
-        T out = defaultValue;
-        if (SaveCodec<T>::Decode(json, out)) return out;
-      } catch (const std::exception&) {
-      }
-    }
+    T out = defaultValue;
+    if (DecodeRow(*row, out)) return out;
     Unreadable(key, *row, SaveCodec<T>::TypeName());
     return defaultValue;
+  }
+  // The stored value if there is one that reads; unlike Load, an unreadable one is left where it is
+  // and not reported (for a look before the owner of the key loads it).
+  template <class T>
+  std::optional<T> Peek(std::string_view key) {
+    auto row = backend_->Read(key);
+    T out{};
+    if (row && DecodeRow(*row, out)) return out;
+    return std::nullopt;
   }
   std::string Load(std::string_view key, const char* defaultValue) { return Load(key, std::string(defaultValue)); }
   bool KeyExists(std::string_view key) { return backend_->Exists(key); }
@@ -122,6 +125,15 @@ class SaveStore {
   bool InBatch() const { return batchDepth_ > 0; }
 
  private:
+  template <class T>
+  static bool DecodeRow(const SaveBackend::Row& row, T& out) {
+    if (row.type != SaveCodec<T>::TypeName()) return false;
+    try {
+      return SaveCodec<T>::Decode(nlohmann::ordered_json::parse(row.value), out);
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
   void WriteRaw(std::string_view key, std::string_view type, const std::string& value);
   void Unreadable(std::string_view key, const SaveBackend::Row& row, std::string_view expectedType);
   [[noreturn]] void FailEncode(std::string_view key);

@@ -100,16 +100,22 @@ class DesktopAttribution final : public AttributionService {
   void Connect() override {}
 };
 
-class DesktopOfferwall final : public OfferwallService {
+// Connected at once, with no offers: content never gets ready and nothing is ever earned.
+class DesktopOfferwall final : public OfferwallService, DesktopService {
  public:
+  explicit DesktopOfferwall(std::shared_ptr<CallbackQueue> callbacks) : DesktopService(std::move(callbacks)) {}
   OfferwallPlacement CreatePlacement(const std::string& name) override { return OfferwallPlacement{name}; }
-  bool IsConnected() override { return false; }
+  bool IsConnected() override { return true; }
   void RequestContent(const OfferwallPlacement&) override {}
   bool IsContentReady(const OfferwallPlacement&) override { return false; }
   void ShowContent(const OfferwallPlacement&) override {}
   void SetBalanceHandler(BalanceHandler handler) override { handler_ = std::move(handler); }
   void ClearBalanceHandler() override { handler_ = nullptr; }
-  void RequestBalance() override {}
+  void RequestBalance() override {
+    Post([this] {
+      if (handler_) handler_("Gems", 0);
+    });
+  }
   void Spend(int) override {}
 
  private:
@@ -183,7 +189,7 @@ Services MakeDesktopServices(const ServiceConfig& config) {
   s.ads = std::make_shared<DesktopAds>(s.callbacks);
   s.analytics = std::make_shared<DesktopAnalytics>();
   s.attribution = std::make_shared<DesktopAttribution>();
-  s.offerwall = std::make_shared<DesktopOfferwall>();
+  s.offerwall = std::make_shared<DesktopOfferwall>(s.callbacks);
   s.storeReview = std::make_shared<DesktopStoreReview>(s.callbacks);
   s.social = std::make_shared<DesktopSocial>();
   s.device = std::make_shared<DesktopDevice>(config.deviceIdOverride);

@@ -9,7 +9,8 @@ namespace engine {
 //                Show plays a pretend ad at once: displayed, (reward,) hidden; no revenue.
 //   analytics    writes the event name and parameter names (never values) to the engine log.
 //   attribution  accepts the client and the connect; does nothing else.
-//   offerwall    never connected; content is never ready; no balance answers.
+//   offerwall    connected, with no offers: content is never ready; a balance query answers 0 a
+//                frame later.
 //   storeReview  both steps succeed a frame later without showing anything.
 //   social       does nothing.
 //   device       deviceIdOverride if set, else an id hashed from this machine's id; version "0.1.0"

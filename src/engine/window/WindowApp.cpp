@@ -67,6 +67,18 @@ std::string OneLine(const char* text) {
 
 }  // namespace
 
+std::string WhyDriverShowsNothing(const char* driver) {
+  if (!driver) return "SDL chose no video driver";
+  for (const char* invisible : {"offscreen", "dummy", "evdev"})
+    if (std::strcmp(driver, invisible) == 0) {
+      const char* display = std::getenv("DISPLAY");
+      if (!display || !*display) display = std::getenv("WAYLAND_DISPLAY");
+      return std::string("cannot reach the display") + (display && *display ? std::string(" ") + display : "") +
+             " (SDL fell back to its " + driver + " video driver, which shows nothing)";
+    }
+  return {};
+}
+
 std::string WhyNoWindow() {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0))
@@ -79,10 +91,12 @@ std::string WhyNoWindow() {
   std::string why;
   {
     QuietStderr quiet;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       why = "cannot reach the display: " + OneLine(SDL_GetError());
-    else
+    } else {
+      why = WhyDriverShowsNothing(SDL_GetCurrentVideoDriver());
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
   }
   if (nothingUp) SDL_Quit();
   return why;

@@ -30,6 +30,9 @@ struct WindowDef {
 // a video driver that shows nothing, a display that cannot be reached).
 std::string WhyNoWindow();
 bool HasDisplay();
+// Empty when the video driver SDL chose (SDL_GetCurrentVideoDriver) puts windows on a screen; else
+// why not. SDL falls back to a driver that shows nothing when the named display does not answer.
+std::string WhyDriverShowsNothing(const char* driver);
 
 // Opens the game window and runs the engine until the window closes or the engine quits, at the
 // engine's fixed frame time whatever the screen's refresh: real time is accumulated, whole frames

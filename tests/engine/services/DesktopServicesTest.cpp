@@ -85,12 +85,13 @@ TEST(DesktopServices, OtherStandInsStayLocal) {
   EXPECT_TRUE(engine.log().Contains("analytics: ad_impression (ad_unit_name, value)"));
 
   const OfferwallPlacement placement = s.offerwall->CreatePlacement("Offerwall");
-  EXPECT_FALSE(s.offerwall->IsConnected());
+  EXPECT_TRUE(s.offerwall->IsConnected()) << "connected, so the shop has nothing to warn about";
   s.offerwall->RequestContent(placement);
-  EXPECT_FALSE(s.offerwall->IsContentReady(placement));
-  int balances = 0;
-  s.offerwall->SetBalanceHandler([&](const std::string&, int) { ++balances; });
+  EXPECT_FALSE(s.offerwall->IsContentReady(placement)) << "no offers";
+  std::vector<int> balances;
+  s.offerwall->SetBalanceHandler([&](const std::string&, int balance) { balances.push_back(balance); });
   s.offerwall->RequestBalance();
+  EXPECT_TRUE(balances.empty()) << "answered on a later frame, like a service";
 
   std::vector<std::string> seen;
   s.storeReview->RequestReviewInfo([&](ReviewError error, ReviewInfo info) {
@@ -101,7 +102,7 @@ TEST(DesktopServices, OtherStandInsStayLocal) {
   s.callbacks->Deliver();
   s.callbacks->Deliver();
   EXPECT_THAT(seen, ElementsAre("info 0", "flow 0"));
-  EXPECT_EQ(balances, 0);
+  EXPECT_THAT(balances, ElementsAre(0)) << "nothing earned";
   ExpectNoSecretLogged(engine.log());
 }
 

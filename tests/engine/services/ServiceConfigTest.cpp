@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <sstream>
+#include <string>
 
 #include "engine/services/ServiceConfig.h"
 
@@ -14,6 +17,24 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
+
+// Every setting a --config file may hold is named in the README, in backticks.
+TEST(ServiceConfigTest, TheReadmeNamesEverySetting) {
+  const char* data = std::getenv("STAGEFRONT_DATA_DIR");
+  ASSERT_NE(data, nullptr);
+  std::ifstream in(fs::path(data) / ".." / "README.md");
+  const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(readme.empty());
+  // "adSdkKey: not set, rewardedAdUnitId: not set, ...": the names, in the order they are read.
+  std::istringstream described(ServiceConfig{}.Describe());
+  int names = 0;
+  for (std::string part; std::getline(described, part, ',');) {
+    const std::string name = part.substr(part.find_first_not_of(' '), part.find(':') - part.find_first_not_of(' '));
+    EXPECT_THAT(readme, HasSubstr("`" + name + "`")) << name;
+    ++names;
+  }
+  EXPECT_GT(names, 0);
+}
 
 std::string ErrorOf(const std::function<void()>& read) {
   try {
