@@ -33,6 +33,7 @@ void MakeRow(GameObject& holder) {
   engine::Engine& e = holder.GetEngine();
   container.onFactoryUpgrade = GameEvent::Get(e, "onFactoryUpgrade");
   container.onUpgradeInfoShow = GameEvent::Get(e, "onUpgradeInfoShow");
+  container.onMessageShow = GameEvent::Get(e, kMessageShowEvent);
 }
 
 GameObject& MakeTierPanel(engine::Scene& scene) {
@@ -53,6 +54,8 @@ GameObject& MakeTierPanel(engine::Scene& scene) {
   Button& unlock = MakeButton(locked, "UnlockBtn", "", Centered(420, 120, 0, -110),
                               Call(panel, &UIMainUpgradeTierContainer::UnlockUpgradeTier), {.sprite = "button_yellow"});
   panel.rubyUnlockCostText = &Label(unlock.gameObject(), "Price", "", Fill(10), {.size = 48, .color = kDarkLabel, .bold = true});
+  panel.unlockBtn = &unlock;
+  panel.onMessageShow = GameEvent::Get(scene.GetEngine(), kMessageShowEvent);
   panel.lockedOverlay = &locked;
   return root;
 }
