@@ -163,13 +163,14 @@ UICardsManager& PlaceCardsScreen(GameObject& parent) {
   manager.onRewardReceive = GameEvent::Get(e, kRewardPopupEvent);
   manager.onMessageShow = GameEvent::Get(e, kMessageShowEvent);
 
-  GameObject& equipped = Node(root, "Equipped", FillInsets(0, 0, 0, 1560 - 560));
+  // Measured from the top: the equipped strip holds a whole tile whatever the section's height.
+  GameObject& equipped = Node(root, "Equipped", TopStrip(560));
   Label(equipped, "Title", "EQUIPPED", Anchored(anchor::TopLeft, 400, 60, 40, -10), {.size = 42, .hAlign = HAlign::Left, .bold = true});
   manager.equippedCardScrollContent = &ContentOf(MakeScrollView(
       equipped, "Row", FillInsets(30, 30, 80, 10),
       {.vertical = false, .sprite = "", .color = {0, 0, 0, 0.25f}, .layout = {.spacing = {16, 0}, .padding = {12, 12, 15, 15}, .stretchCross = false}}));
 
-  GameObject& shop = Node(root, "Shop", FillInsets(0, 0, 570, 1560 - 710));
+  GameObject& shop = Node(root, "Shop", TopStrip(140, 570));
   manager.purchaseCardBtn = &MakeButton(shop, "BuyCardBtn", "<sprite=1>" + std::to_string(manager.cardCost) + " BUY CARD",
                                         Anchored(anchor::Left, 480, 120, 40, 0), Call(manager, &UICardsManager::PurchaseCardClicked),
                                         {.sprite = "button_green", .label = {.size = 42, .color = kDarkLabel, .bold = true}});
