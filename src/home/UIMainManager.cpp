@@ -103,7 +103,7 @@ void UIMainManager::CheckUnlockedSections() {
       overlay->gameObject().SetActive(false);
   }
   if (tracked && tracked->totalRuns >= 2 && !hasAskedForReview) StartSequence(AskForReview());
-  if (tracked && HighestStageOfTier(*tracked, 1) >= kCoreRowStage) Show(coreCurrencyContainer);
+  Show(coreCurrencyContainer);
 }
 
 engine::Sequence UIMainManager::AskForReview() {
