@@ -38,12 +38,13 @@ void MakeTile(GameObject& line, UIPlayerSkinSetContainer& container, int tier) {
   Button& button = MakeButton(root, "Button", "", Fill(), Call(tile, &UIPlayerSkinTierContainer::TierContainerClicked),
                               {.sprite = "panel"});
   tile.skinTierButton = &button;
-  tile.tierMinionImage = &Passive(MakeImage(button.gameObject(), "Minion", Centered(190, 190, 0, 40), "minion"));
+  tile.tierMinionImage = &Passive(MakeImage(button.gameObject(), "Minion", Centered(190, 190, 0, 30), "minion"));
   tile.tierNameText = &Label(button.gameObject(), "Name", "", BottomStrip(70, 24), {.size = 40, .bold = true});
 
   GameObject& equipped = Node(root, "Equipped", Fill());
   Passive(*Panel(equipped, "Frame", Fill(-6), kEquippedGreen, "frame").GetComponent<Image>());
-  GameObject& badge = Panel(equipped, "Badge", Anchored(anchor::Top, 220, 54, 0, 20), kEquippedGreen, "panel_light");
+  // Inside the tile: a list scrolled to the tile shows the whole badge too.
+  GameObject& badge = Panel(equipped, "Badge", Anchored(anchor::Top, 220, 48, 0, -6), kEquippedGreen, "panel_light");
   Passive(*badge.GetComponent<Image>());
   Label(badge, "Label", "EQUIPPED", Fill(4), {.size = 32, .color = kDarkLabel, .bold = true});
   tile.equippedOverlay = &equipped;
