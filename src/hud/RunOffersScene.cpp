@@ -39,7 +39,7 @@ RunOfferObjects PlaceRunOffers(engine::Scene& scene, const RunScreenObjects& run
 
   // Speed control on the right under the tower panel, clear of the boost icons on the left.
   GameObject& control = Panel(root, "SpeedControl", Anchored(anchor::TopRight, 460, 110, -30, -385), kBarShade,
-                              "panel_dark");
+                              "panel_solid");
   auto& speed = control.AddComponent<UITimescaleChanger>();
   if (auto database = engine.assets().Find<SOResearchDatabase>(SOResearchDatabase::kAssetId))
     speed.gameSpeedResearch = database->GetResearchByID(kGameSpeedResearchID);
