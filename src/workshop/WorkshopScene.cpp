@@ -62,7 +62,7 @@ GameObject& MakeTierPanel(engine::Scene& scene) {
 
 GameObject& PlaceGiftPopup(GameObject& parent, UIMainUpgradeManager& manager) {
   auto [root, panel] = PlacePopupFrame(parent, {.panel = Centered(860, 700), .content = "FreeRubies"});
-  Label(panel, "Title", "WELCOME TO THE WORKSHOP", TopStrip(100, 50), {.size = 50, .bold = true});
+  Label(panel, "Title", "WELCOME TO THE WORKSHOP", Anchored(anchor::Top, 740, 100, 0, -50), {.size = 46, .bold = true});
   Label(panel, "Text", "Spend rubies here on lasting upgrades. Here are some to start with!",
         FillInsets(60, 60, 170, 330), {.size = 40, .color = kMuted});
   MakeImage(panel, "Ruby", Centered(140, 140, 0, -70), "ruby");
