@@ -52,8 +52,8 @@ void PlaceTopRow(GameObject& canvas, UIMainManager& hub) {
   GameObject& row = Panel(canvas, "TopRow", TopStrip(130, 40), Color::White(), "panel_dark");
   auto& top = row.AddComponent<UIHomeTopRowManager>();
   // The right end is kept clear for the settings gear; the cores keep room for seven digits.
-  top.rubiesOwnedText = &Amount(row, "Rubies", "ruby", FillInsets(16, 784, 0, 0));
-  top.gemsOwnedText = &Amount(row, "Gems", "gem", FillInsets(306, 484, 0, 0));
+  top.rubiesOwnedText = &Amount(row, "Rubies", "ruby", FillInsets(16, 772, 0, 0));
+  top.gemsOwnedText = &Amount(row, "Gems", "gem", FillInsets(312, 478, 0, 0));
   top.coreOwnedText = &Amount(row, "Cores", "core", FillInsets(606, 140, 0, 0));
   GameObject* cores = row.FindChild("Cores");
   cores->SetActive(false);
