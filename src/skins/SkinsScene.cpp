@@ -57,6 +57,8 @@ void MakeTile(GameObject& line, UIPlayerSkinSetContainer& container, int tier) {
   Button& buy = MakeButton(locked, "BuyBtn", "", Anchored(anchor::Bottom, 240, 92, 0, 18),
                            Call(tile, &UIPlayerSkinTierContainer::PurchaseSkinClicked), {.sprite = "button_yellow"});
   tile.lockedGemCostText = &Label(buy.gameObject(), "Price", "", Fill(8), {.size = 38, .color = kDarkLabel, .bold = true});
+  tile.lockedBuyBtn = &buy;
+  tile.onMessageShow = GameEvent::Get(line.GetEngine(), kMessageShowEvent);
   tile.lockedOverlay = &locked;
   container.skinTierContainers[static_cast<size_t>(tier)] = &tile;
 }
@@ -83,6 +85,8 @@ GameObject& MakeLine(engine::Scene& scene) {
   Button& buy = MakeButton(gem, "BuyBtn", "", Centered(360, 110, 0, -30),
                            Call(line, &UIPlayerSkinSetContainer::UnlockBaseSkin), {.sprite = "button_yellow"});
   line.gemUnlockCost = &Label(buy.gameObject(), "Price", "", Fill(10), {.size = 48, .color = kDarkLabel, .bold = true});
+  line.gemUnlockBtn = &buy;
+  line.onMessageShow = GameEvent::Get(scene.GetEngine(), kMessageShowEvent);
   GameObject& goal = Node(locked, "Goal", Centered(560, 220, 160, -40));
   line.howToUnlockText = &Label(goal, "HowTo", "", Fill(), {.size = 42, .color = kMuted});
   line.lockedOverlay = &locked;

@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* kWorkshopList = "HomeCanvas/Sections/WorkshopScreen/Workshop/Columns/Offense/List/Content/";
 constexpr const char* kCardsShop = "HomeCanvas/Sections/CardsScreen/Cards/Shop/";
+constexpr const char* kSkinLines = "HomeCanvas/Sections/SkinsScreen/Skins/List/Content/";
 
 struct Wallet {
   int32_t rubies, gems, cores;
@@ -57,6 +58,9 @@ TEST(BuyButtonLookTest, EveryShopDimsWhatTheWalletCannotPayAndAPressOnItSaysWhyA
       {"CardsTab", std::string(kCardsShop) + "BuyCardBtn", "Insufficient Gems"},
       {"CardsTab", std::string(kCardsShop) + "BuySlotBtn", "Insufficient Gems"},
       {"UltraTab", "HomeCanvas/Sections/UltraScreen/UltraWeapons/UnlockBtn", "Insufficient Cores"},
+      {"SkinsTab", std::string(kSkinLines) + "SKIN001/Tier1/Locked/BuyBtn", "Insufficient Gems"},
+      {"SkinsTab", std::string(kSkinLines) + "SKIN002/Locked/Gem/BuyBtn", "Insufficient Gems"},
+      {"LabTab", "HomeCanvas/Sections/LabScreen/Lab/Slots/Slot1/Locked/UnlockBtn", "Insufficient Gems"},
   };
   const Wallet before = Held();
   for (const Case& c : cases) {
