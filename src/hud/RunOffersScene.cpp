@@ -38,7 +38,7 @@ RunOfferObjects PlaceRunOffers(engine::Scene& scene, const RunScreenObjects& run
   GameObject& root = *runScreen.panelRoot.Get()->Parent();
 
   // Speed control on the right under the tower panel, clear of the boost icons on the left.
-  GameObject& control = Panel(root, "SpeedControl", Anchored(anchor::TopRight, 460, 110, -30, -385), kBarShade,
+  GameObject& control = Panel(root, "SpeedControl", Anchored(anchor::TopRight, 500, 110, -30, -385), kBarShade,
                               "panel_solid");
   auto& speed = control.AddComponent<UITimescaleChanger>();
   if (auto database = engine.assets().Find<SOResearchDatabase>(SOResearchDatabase::kAssetId))
@@ -47,9 +47,9 @@ RunOfferObjects PlaceRunOffers(engine::Scene& scene, const RunScreenObjects& run
              Call(speed, &UITimescaleChanger::DecreaseTimescale),
              {.sprite = "button_blue", .label = {.size = 56, .color = kDarkLabel, .bold = true}});
   // A gap on both sides of the speed, so "1.5x" and "PAUSED" keep clear of the buttons.
-  speed.timescaleText = &Label(control, "SpeedText", "1x", Anchored(anchor::Left, 130, 90, 115, 0),
+  speed.timescaleText = &Label(control, "SpeedText", "1x", Anchored(anchor::Left, 170, 90, 115, 0),
                                {.size = 44, .bold = true});
-  MakeButton(control, "FasterBtn", "+", Anchored(anchor::Left, 90, 90, 260, 0),
+  MakeButton(control, "FasterBtn", "+", Anchored(anchor::Left, 90, 90, 300, 0),
              Call(speed, &UITimescaleChanger::IncreaseTimescale),
              {.sprite = "button_blue", .label = {.size = 56, .color = kDarkLabel, .bold = true}});
   MakeButton(control, "PauseBtn", "II", Anchored(anchor::Right, 90, 90, -10, 0),
