@@ -18,12 +18,14 @@ MapTilesBackground* PlaceMapTiles(engine::Scene& scene) {
   auto map = scene.GetEngine().assets().Find<SOMapInfo>(kMainMapID);
   if (!map) return nullptr;
   auto& root = scene.CreateObject("MapTiles");
-  root.SetPosition({0.0f, 1.0f, 0.0f});
+  // 16 x 36 units from y -15.5 to 20.5: the fixed camera's field and the follow camera's highest view
+  // (up to y 10, half height 10) both stay on the tiles.
+  root.SetPosition({0.0f, 2.5f, 0.0f});
   auto& renderer = root.AddComponent<engine::SpriteRenderer>("white", engine::Color::White(), MapTilesBackground::kSortingOrder);
   auto& tiles = root.AddComponent<MapTilesBackground>();
   tiles.mapInfo = map;
   tiles.width = 64;
-  tiles.height = 128;
+  tiles.height = 144;
   const PlayerManager* profile = PlayerManager::instance.Get();
   tiles.seed = profile ? profile->playerSeed % kSeedRange : 0;
   tiles.tileRenderer = &renderer;

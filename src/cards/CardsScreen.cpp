@@ -161,20 +161,23 @@ UICardsManager& PlaceCardsScreen(GameObject& parent) {
   manager.onRandomCardReward = GameEvent::Get(e, "onRandomCardReward");
   manager.onCardSlotReward = GameEvent::Get(e, "onCardSlotReward");
   manager.onRewardReceive = GameEvent::Get(e, kRewardPopupEvent);
+  manager.onMessageShow = GameEvent::Get(e, kMessageShowEvent);
 
-  GameObject& equipped = Node(root, "Equipped", FillInsets(0, 0, 0, 1560 - 560));
+  // Measured from the top: the equipped strip holds a whole tile whatever the section's height.
+  GameObject& equipped = Node(root, "Equipped", TopStrip(560));
   Label(equipped, "Title", "EQUIPPED", Anchored(anchor::TopLeft, 400, 60, 40, -10), {.size = 42, .hAlign = HAlign::Left, .bold = true});
   manager.equippedCardScrollContent = &ContentOf(MakeScrollView(
       equipped, "Row", FillInsets(30, 30, 80, 10),
       {.vertical = false, .sprite = "", .color = {0, 0, 0, 0.25f}, .layout = {.spacing = {16, 0}, .padding = {12, 12, 15, 15}, .stretchCross = false}}));
 
-  GameObject& shop = Node(root, "Shop", FillInsets(0, 0, 570, 1560 - 710));
-  MakeButton(shop, "BuyCardBtn", "<sprite=1>" + std::to_string(manager.cardCost) + " BUY CARD", Anchored(anchor::Left, 480, 120, 40, 0),
-             Call(manager, &UICardsManager::PurchaseCardClicked),
-             {.sprite = "button_green", .label = {.size = 42, .color = kDarkLabel, .bold = true}});
+  GameObject& shop = Node(root, "Shop", TopStrip(140, 570));
+  manager.purchaseCardBtn = &MakeButton(shop, "BuyCardBtn", "<sprite=1>" + std::to_string(manager.cardCost) + " BUY CARD",
+                                        Anchored(anchor::Left, 480, 120, 40, 0), Call(manager, &UICardsManager::PurchaseCardClicked),
+                                        {.sprite = "button_green", .label = {.size = 42, .color = kDarkLabel, .bold = true}});
   Button& slot = MakeButton(shop, "BuySlotBtn", "", Anchored(anchor::Right, 480, 120, -40, 0),
                             Call(manager, &UICardsManager::PurchaseCardSlot), {.sprite = "button_yellow"});
   Label(slot.gameObject(), "Name", "NEW SLOT", FillInsets(10, 220, 0, 0), {.size = 40, .color = kDarkLabel, .bold = true});
+  manager.purchaseSlotBtn = &slot;
   manager.cardSlotCostText = &Label(slot.gameObject(), "Price", "", FillInsets(240, 10, 0, 0), {.size = 42, .color = kDarkLabel, .bold = true});
 
   GameObject& collection = Node(root, "Collection", FillInsets(0, 0, 720, 0));

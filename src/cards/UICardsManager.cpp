@@ -6,6 +6,7 @@
 #include "cards/PlayerCardsManager.h"
 #include "cards/UICardContainer.h"
 #include "cards/UICardPopups.h"
+#include "core/BuyButtonLook.h"
 #include "core/RewardDisplayInfo.h"
 #include "engine/core/Engine.h"
 #include "engine/save/SaveStore.h"
@@ -149,11 +150,22 @@ void UICardsManager::CardRewarded(const engine::Box& data) {
 void UICardsManager::PurchaseCardClicked() {
   PlayerCurrencyManager* wallet = Wallet();
   const PlayerCardsManager* collection = PlayerCardsManager::OfProfile();
+  if (!wallet) return;
+  if (!wallet->CanAffordGems(cardCost)) {
+    FireEvent(onMessageShow, engine::Box(buy_button::kInsufficientGems));
+    return;
+  }
   // Every card at level 6: nothing can be drawn, so nothing is sold.
-  if (!wallet || !wallet->CanAffordGems(cardCost) || !collection || !collection->CanDrawCard()) return;
+  if (!collection || !collection->CanDrawCard()) return;
   engine::SaveStore::Batch batch(GetEngine().save());
   wallet->OnGemsRewarded(engine::Box(int32_t{-cardCost}));
   PurchaseCard();
+}
+
+void UICardsManager::OnFrame() {
+  const PlayerCurrencyManager* wallet = Wallet();
+  buy_button::ShowAffordable(purchaseCardBtn.Get(), wallet && wallet->CanAffordGems(cardCost));
+  buy_button::ShowAffordable(purchaseSlotBtn.Get(), wallet && wallet->CanAffordGems(cardSlotCost));
 }
 
 void UICardsManager::PurchaseCard() { FireEvent(onRandomCardReward); }
@@ -161,7 +173,11 @@ void UICardsManager::PurchaseCard() { FireEvent(onRandomCardReward); }
 void UICardsManager::PurchaseCardSlot() {
   PlayerCurrencyManager* wallet = Wallet();
   SetCardSlotCost();  // the price at the moment of the click
-  if (!wallet || !wallet->CanAffordGems(cardSlotCost)) return;
+  if (!wallet) return;
+  if (!wallet->CanAffordGems(cardSlotCost)) {
+    FireEvent(onMessageShow, engine::Box(buy_button::kInsufficientGems));
+    return;
+  }
   {
     engine::SaveStore::Batch batch(GetEngine().save());
     wallet->OnGemsRewarded(engine::Box(int32_t{-cardSlotCost}));

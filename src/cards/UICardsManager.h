@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/event/Box.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 class UICardContainer;
@@ -31,6 +32,8 @@ class UICardsManager : public engine::Component {
   int32_t cardSlotCost = 0;  // gems for the next slot, computed
   std::string gemSprite = "gem";
   engine::Ref<engine::ui::Text> cardSlotCostText;
+  engine::Ref<engine::ui::Button> purchaseCardBtn;  // both dim while the gems fall short
+  engine::Ref<engine::ui::Button> purchaseSlotBtn;
   engine::Ref<UICardInfoPopup> infoPopup;
   engine::Ref<engine::GameObject> initalFreeGemPopup;
   ObjectTemplate cardContainerPrefab;      // a UICardContainer on its root
@@ -43,6 +46,7 @@ class UICardsManager : public engine::Component {
   std::shared_ptr<GameEvent> onRandomCardReward;  // no payload: a card was paid for
   std::shared_ptr<GameEvent> onCardSlotReward;    // no payload: a slot was paid for
   std::shared_ptr<GameEvent> onRewardReceive;     // RewardDisplayInfo of the free gems
+  std::shared_ptr<GameEvent> onMessageShow;       // string: why a press buys nothing
 
   // Called by the home screen on its first frame.
   void InitializeCardUI();
@@ -57,14 +61,15 @@ class UICardsManager : public engine::Component {
   void CardRewarded(const engine::Box& data);
 
   // The buy button: with the gems and a card left to draw, the charge, the draw and the purchase
-  // count land in one save batch. Otherwise nothing happens.
+  // count land in one save batch. Too few gems: the message; no card left to draw: nothing.
   void PurchaseCardClicked();
   void PurchaseCard();
-  // The slot button: charge and slot in one save batch; too few gems does nothing.
+  // The slot button: charge and slot in one save batch; too few gems: the message, and nothing else.
   void PurchaseCardSlot();
   void CardSlotPurchased();
   void ClaimInitialFreeGems();
   void OpenInfoPopup(const std::shared_ptr<Card>& card, const std::shared_ptr<PlayerCardData>& data);
+  void OnFrame() override;
 
  private:
   UICardContainer* MakeTile(engine::GameObject* parent, const std::shared_ptr<PlayerCardData>& data);

@@ -61,10 +61,13 @@ engine::GameObject& BuildPersistentUICanvas(engine::Scene& scene) {
   // Room for a two-line title above the button ("SKIN UNLOCKED<br>" and the skin's name).
   reward.rewardImage = &MakeImage(card, "RewardImage", Centered(200, 200, 0, 60), "gem");
   reward.rewardText = &Label(card, "RewardText", "", Centered(560, 112, 0, -104), {.size = 46});
-  MakeButton(card, "CloseBtn", "OK", Anchored(anchor::Bottom, 300, 110, 0, 40), [&reward] {
-    PlayUISound("Click");
-    reward.CloseWindow();
-  });
+  MakeButton(
+      card, "CloseBtn", "OK", Anchored(anchor::Bottom, 300, 110, 0, 40),
+      [&reward] {
+        PlayUISound("Click");
+        reward.CloseWindow();
+      },
+      {.sprite = "button_green", .label = {.size = 48, .color = ui_palette::kDarkLabel, .bold = true}});
   AddWindowAnimator(card, {.defaultState = "open", .closeEndEvent = ""});
   reward.contentContainer = &rewardContent;
   rewardContent.SetActive(false);

@@ -12,5 +12,8 @@ inline constexpr engine::Color kPanelShade{0.1f, 0.12f, 0.22f, 0.95f};  // a box
 inline constexpr engine::Color kCardShade{0.1f, 0.12f, 0.22f, 0.92f};   // a card or a page on a screen
 inline constexpr engine::Color kLockShade{0.04f, 0.05f, 0.1f, 0.92f};   // what covers a locked entry
 inline constexpr engine::Color kScreenBack{0.09f, 0.12f, 0.2f, 1.0f};   // behind a whole screen
-inline constexpr engine::Color kBarShade{0.05f, 0.06f, 0.12f, 0.78f};   // bars over the battle field
+// Bars and panels over the battle field, opaque so that nothing on the field reads through
+// their text (drawn with the "panel_solid" sprite).
+inline constexpr engine::Color kBarShade{0.05f, 0.06f, 0.12f, 1.0f};
+inline constexpr engine::Color kFieldPanelShade{0.1f, 0.12f, 0.22f, 1.0f};
 }  // namespace ui_palette

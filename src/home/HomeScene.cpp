@@ -45,17 +45,17 @@ constexpr float kTabLabelSize = 22;
 
 Text& Amount(GameObject& row, const char* name, const char* icon, const RectDef& rect) {
   GameObject& group = Node(row, name, rect);
-  MakeImage(group, "Icon", Anchored(anchor::Left, 84, 84, 10, 0), icon);
-  return Label(group, "Amount", "0", FillInsets(110, 0, 0, 0), {.size = 52, .hAlign = HAlign::Left, .bold = true});
+  MakeImage(group, "Icon", Anchored(anchor::Left, 76, 76, 6, 0), icon);
+  return Label(group, "Amount", "0", FillInsets(92, 0, 0, 0), {.size = 46, .hAlign = HAlign::Left, .wrap = false, .bold = true});
 }
 
 void PlaceTopRow(GameObject& canvas, UIMainManager& hub) {
   GameObject& row = Panel(canvas, "TopRow", TopStrip(130, 40), Color::White(), "panel_dark");
   auto& top = row.AddComponent<UIHomeTopRowManager>();
-  // The right end is kept clear for the settings gear.
-  top.rubiesOwnedText = &Amount(row, "Rubies", "ruby", FillInsets(20, 750, 0, 0));
-  top.gemsOwnedText = &Amount(row, "Gems", "gem", FillInsets(340, 430, 0, 0));
-  top.coreOwnedText = &Amount(row, "Cores", "core", FillInsets(660, 130, 0, 0));
+  // The right end is kept clear for the settings gear; the cores keep room for seven digits.
+  top.rubiesOwnedText = &Amount(row, "Rubies", "ruby", FillInsets(16, 772, 0, 0));
+  top.gemsOwnedText = &Amount(row, "Gems", "gem", FillInsets(312, 478, 0, 0));
+  top.coreOwnedText = &Amount(row, "Cores", "core", FillInsets(606, 140, 0, 0));
   GameObject* cores = row.FindChild("Cores");
   cores->SetActive(false);
   hub.coreCurrencyContainer = cores;

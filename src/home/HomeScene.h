@@ -9,8 +9,7 @@ class UIMidRunPopup;
 class UIStageScreenManager;
 
 // "HomeScene": "HomeCanvas" with the hub (UIMainManager) on it and
-//   "TopRow"                 the currency row: "Rubies/Amount", "Gems/Amount", "Cores/Amount" (the
-//                            core counter, shown from stage 40 of the second tier)
+//   "TopRow"                 the currency row: "Rubies/Amount", "Gems/Amount", "Cores/Amount"
 //   "Sections/HomeScreen"    the home tab: the stage and tier panel "StagePanel" and "StartBtn"
 //   "Sections/<X>Screen"     each registered section's screen (see HomeSections)
 //   "TabBar/HomeTab", "TabBar/<X>Tab"   the tab bar; a locked section's tab is covered by "Lock"

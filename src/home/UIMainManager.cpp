@@ -105,7 +105,7 @@ void UIMainManager::CheckUnlockedSections() {
     }
   }
   if (tracked && tracked->totalRuns >= 2 && !hasAskedForReview) StartSequence(AskForReview());
-  if (tracked && HighestStageOfTier(*tracked, 1) >= kCoreRowStage) Show(coreCurrencyContainer);
+  Show(coreCurrencyContainer);
 }
 
 engine::Sequence UIMainManager::AskForReview() {

@@ -23,7 +23,7 @@ class UIUltraUpgradeManager;
 
 // The home hub: starts the home screens in their order on its first frame (every return home runs
 // it again), shows one first-run panel or the quest panel, opens the sections the progress has
-// reached, shows the core counter from stage 40 of the second tier, asks once per install for a
+// reached, shows the core counter (the wheel pays cores from the first day), asks once per install for a
 // store review after the second finished run, opens the resume-run popup for an interrupted run,
 // hands out a finished damage challenge's result (polled once a second) and starts runs.
 class UIMainManager : public engine::Component {
@@ -33,7 +33,6 @@ class UIMainManager : public engine::Component {
   static constexpr const char* kHasAskedForReviewKey = "has-asked-for-review";
   static constexpr const char* kHasClaimedFreeRubiesKey = "has-claimed-free-rubies";
   static constexpr const char* kHasClaimedFreeGemsKey = "has-claimed-free-gems";
-  static constexpr int kCoreRowStage = 40;  // of the second tier
 
   std::vector<engine::Ref<UILockOverlay>> allLockOverlays;  // processed in this order
   bool hasAskedForReview = false;

@@ -38,17 +38,18 @@ RunOfferObjects PlaceRunOffers(engine::Scene& scene, const RunScreenObjects& run
   GameObject& root = *runScreen.panelRoot.Get()->Parent();
 
   // Speed control on the right under the tower panel, clear of the boost icons on the left.
-  GameObject& control = Panel(root, "SpeedControl", Anchored(anchor::TopRight, 400, 110, -30, -385), kBarShade,
-                              "panel_dark");
+  GameObject& control = Panel(root, "SpeedControl", Anchored(anchor::TopRight, 500, 110, -30, -385), kBarShade,
+                              "panel_solid");
   auto& speed = control.AddComponent<UITimescaleChanger>();
   if (auto database = engine.assets().Find<SOResearchDatabase>(SOResearchDatabase::kAssetId))
     speed.gameSpeedResearch = database->GetResearchByID(kGameSpeedResearchID);
   MakeButton(control, "SlowerBtn", "-", Anchored(anchor::Left, 90, 90, 10, 0),
              Call(speed, &UITimescaleChanger::DecreaseTimescale),
              {.sprite = "button_blue", .label = {.size = 56, .color = kDarkLabel, .bold = true}});
-  speed.timescaleText = &Label(control, "SpeedText", "1x", Anchored(anchor::Left, 110, 90, 100, 0),
+  // A gap on both sides of the speed, so "1.5x" and "PAUSED" keep clear of the buttons.
+  speed.timescaleText = &Label(control, "SpeedText", "1x", Anchored(anchor::Left, 170, 90, 115, 0),
                                {.size = 44, .bold = true});
-  MakeButton(control, "FasterBtn", "+", Anchored(anchor::Left, 90, 90, 210, 0),
+  MakeButton(control, "FasterBtn", "+", Anchored(anchor::Left, 90, 90, 300, 0),
              Call(speed, &UITimescaleChanger::IncreaseTimescale),
              {.sprite = "button_blue", .label = {.size = 56, .color = kDarkLabel, .bold = true}});
   MakeButton(control, "PauseBtn", "II", Anchored(anchor::Right, 90, 90, -10, 0),

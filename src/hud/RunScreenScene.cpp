@@ -22,7 +22,7 @@ using ui_click::Call;
 constexpr int kRunScreenSortOrder = 10;
 
 Text& Counter(GameObject& parent, const char* name, const char* icon, const RectDef& rect, Color color) {
-  GameObject& box = Panel(parent, std::string(name) + "Box", rect, kBarShade, "panel_dark");
+  GameObject& box = Panel(parent, std::string(name) + "Box", rect, kBarShade, "panel_solid");
   MakeImage(box, "Icon", Anchored(anchor::Left, 64, 64, 22, 0), icon);
   return Label(box, name, "0", FillInsets(104, 16, 0, 0), {.size = 52, .color = color, .hAlign = HAlign::Left, .bold = true});
 }
@@ -51,7 +51,7 @@ RunScreenObjects PlaceRunScreen(engine::Scene& scene, GameObject& stageTextHost)
   out.topRow = &topRow;
 
   // The tower's hit points and ratings, under the top row.
-  GameObject& towerPanel = Panel(root, "TowerStats", Anchored(anchor::Top, 700, 150, 0, -215), kBarShade, "panel_dark");
+  GameObject& towerPanel = Panel(root, "TowerStats", Anchored(anchor::Top, 700, 150, 0, -215), kBarShade, "panel_solid");
   auto& tower = towerPanel.AddComponent<UITowerStats>();
   tower.hpSlider = &MakeSlider(towerPanel, "HPBar", Anchored(anchor::Top, 640, 44, 0, -18),
                                {.fillColor = {0.35f, 0.9f, 0.4f, 1.0f}});
@@ -87,14 +87,14 @@ RunScreenObjects PlaceRunScreen(engine::Scene& scene, GameObject& stageTextHost)
   // is open; the tab bar closes them.
   GameObject& panels = Node(root, "Panels", FillInsets(0, 0, 510, 330));
   out.panelRoot = &panels;
-  GameObject& tabBar = Panel(root, "TabBar", BottomStrip(150, 0), kBarShade, "panel_dark");
+  GameObject& tabBar = Panel(root, "TabBar", BottomStrip(150, 0), kBarShade, "panel_solid");
   auto& tabs = tabBar.AddComponent<UIGameplayTabManager>();
   tabs.onShowFollowCamera = GameEvent::Get(scene.GetEngine(), "onShowFollowCamera");
   const std::array<std::pair<const char*, const char*>, 3> tabNames{
       {{"OffenseTab", "offense"}, {"DefenseTab", "defense"}, {"UtilityTab", "utility"}}};
   float x = -340;
   for (const auto& [name, icon] : tabNames) {
-    GameObject& screen = Panel(panels, std::string(name) + "Screen", Fill(20), kCardShade, "panel_dark");
+    GameObject& screen = Panel(panels, std::string(name) + "Screen", Fill(20), kFieldPanelShade, "panel_solid");
     screen.SetActive(false);
     Button& button = MakeButton(tabBar, name, "", Centered(300, 120, x, 0), {}, {.sprite = "tab"});
     auto& tab = button.gameObject().AddComponent<UITabBtn>();

@@ -34,8 +34,13 @@ void UITimescaleChanger::SetTimeScale() {
 void UITimescaleChanger::SetTimescaleText() {
   engine::ui::Text* text = timescaleText.Get();
   if (!text) return;
+  const float scale = GetEngine().time().timeScale();
+  if (scale <= 0) {
+    text->text = kPausedText;  // "0x" read as a speed, not as a pause
+    return;
+  }
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%gx", static_cast<double>(GetEngine().time().timeScale()));
+  std::snprintf(buffer, sizeof buffer, "%gx", static_cast<double>(scale));
   text->text = buffer;
 }
 

@@ -15,6 +15,7 @@ class UITimescaleChanger : public engine::Component {
  public:
   static constexpr float kStep = 0.5f;
   static constexpr float kBoostFactor = 1.5f;
+  static constexpr const char* kPausedText = "PAUSED";  // the speed text while the game stands
 
   engine::Ref<engine::ui::Text> timescaleText;
   std::shared_ptr<SOResearch> gameSpeedResearch;

@@ -244,7 +244,8 @@ UIDungeonInfoPopup& PlaceInfoPopup(GameObject& parent) {
   MakeButton(panel, "CloseBtn", "X", Anchored(anchor::TopRight, 90, 90, -24, -24), Call<UIWindow>(popup, &UIWindow::CloseWindow),
              {.sprite = "button_red", .label = {.size = 48, .color = kDarkLabel, .bold = true}});
   popup.levelNameText = &Label(panel, "LevelName", "", Anchored(anchor::Top, 700, 90, 0, -40), {.size = 60, .color = kGold, .bold = true});
-  MakeButton(panel, "PrevBtn", "<", Anchored(anchor::TopLeft, 120, 120, 40, -160), Call(popup, &UIDungeonInfoPopup::DecreaseTier), arrow);
+  popup.prevLevelButton =
+      &MakeButton(panel, "PrevBtn", "<", Anchored(anchor::TopLeft, 120, 120, 40, -160), Call(popup, &UIDungeonInfoPopup::DecreaseTier), arrow);
   popup.tierLevelText = &Label(panel, "Level", "", Anchored(anchor::Top, 520, 100, 0, -170), {.size = 60, .bold = true});
   Button& next = MakeButton(panel, "NextBtn", ">", Anchored(anchor::TopRight, 120, 120, -40, -160),
                             Call(popup, &UIDungeonInfoPopup::IncreaseTier), arrow);

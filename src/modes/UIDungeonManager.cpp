@@ -121,6 +121,7 @@ void UIDungeonInfoPopup::SetLevelSelected(int levelIndex) {
     if (auto* text = stageReqText.Get()) text->gameObject().SetActive(false);
   }
   if (auto* text = tierLevelText.Get()) text->text = engine::Format("Level {0}", levelIndex + 1);
+  if (auto* prev = prevLevelButton.Get()) prev->interactable = levelIndex > 0;
 }
 
 void UIDungeonInfoPopup::IncreaseTier() {

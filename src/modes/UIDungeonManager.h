@@ -57,6 +57,7 @@ class UIDungeonInfoPopup : public UIWindow {
   engine::Ref<engine::ui::Button> enterDungeonBtn;
   engine::Ref<engine::GameObject> lockOverlay;
   engine::Ref<engine::GameObject> nextLevelButton;
+  engine::Ref<engine::ui::Button> prevLevelButton;  // not interactable at the first level
   engine::Ref<engine::ui::Text> stageReqText;
 
   void SetPopup(UIDungeonContainer* selectedContainer);

@@ -38,12 +38,13 @@ void MakeTile(GameObject& line, UIPlayerSkinSetContainer& container, int tier) {
   Button& button = MakeButton(root, "Button", "", Fill(), Call(tile, &UIPlayerSkinTierContainer::TierContainerClicked),
                               {.sprite = "panel"});
   tile.skinTierButton = &button;
-  tile.tierMinionImage = &Passive(MakeImage(button.gameObject(), "Minion", Centered(190, 190, 0, 40), "minion"));
+  tile.tierMinionImage = &Passive(MakeImage(button.gameObject(), "Minion", Centered(190, 190, 0, 30), "minion"));
   tile.tierNameText = &Label(button.gameObject(), "Name", "", BottomStrip(70, 24), {.size = 40, .bold = true});
 
   GameObject& equipped = Node(root, "Equipped", Fill());
   Passive(*Panel(equipped, "Frame", Fill(-6), kEquippedGreen, "frame").GetComponent<Image>());
-  GameObject& badge = Panel(equipped, "Badge", Anchored(anchor::Top, 220, 54, 0, 20), kEquippedGreen, "panel_light");
+  // Inside the tile: a list scrolled to the tile shows the whole badge too.
+  GameObject& badge = Panel(equipped, "Badge", Anchored(anchor::Top, 220, 48, 0, -6), kEquippedGreen, "panel_light");
   Passive(*badge.GetComponent<Image>());
   Label(badge, "Label", "EQUIPPED", Fill(4), {.size = 32, .color = kDarkLabel, .bold = true});
   tile.equippedOverlay = &equipped;
@@ -56,6 +57,8 @@ void MakeTile(GameObject& line, UIPlayerSkinSetContainer& container, int tier) {
   Button& buy = MakeButton(locked, "BuyBtn", "", Anchored(anchor::Bottom, 240, 92, 0, 18),
                            Call(tile, &UIPlayerSkinTierContainer::PurchaseSkinClicked), {.sprite = "button_yellow"});
   tile.lockedGemCostText = &Label(buy.gameObject(), "Price", "", Fill(8), {.size = 38, .color = kDarkLabel, .bold = true});
+  tile.lockedBuyBtn = &buy;
+  tile.onMessageShow = GameEvent::Get(line.GetEngine(), kMessageShowEvent);
   tile.lockedOverlay = &locked;
   container.skinTierContainers[static_cast<size_t>(tier)] = &tile;
 }
@@ -82,6 +85,8 @@ GameObject& MakeLine(engine::Scene& scene) {
   Button& buy = MakeButton(gem, "BuyBtn", "", Centered(360, 110, 0, -30),
                            Call(line, &UIPlayerSkinSetContainer::UnlockBaseSkin), {.sprite = "button_yellow"});
   line.gemUnlockCost = &Label(buy.gameObject(), "Price", "", Fill(10), {.size = 48, .color = kDarkLabel, .bold = true});
+  line.gemUnlockBtn = &buy;
+  line.onMessageShow = GameEvent::Get(scene.GetEngine(), kMessageShowEvent);
   GameObject& goal = Node(locked, "Goal", Centered(560, 220, 160, -40));
   line.howToUnlockText = &Label(goal, "HowTo", "", Fill(), {.size = 42, .color = kMuted});
   line.lockedOverlay = &locked;

@@ -1,5 +1,6 @@
 #include "skins/UIPlayerSkinSetContainer.h"
 
+#include "core/BuyButtonLook.h"
 #include "core/UiRefs.h"
 #include "engine/text/Format.h"
 #include "profile/PlayerCurrencyManager.h"
@@ -53,8 +54,13 @@ void UIPlayerSkinTierContainer::TierContainerClicked() {
   if (auto* manager = skinManager.Get()) manager->OpenSkinInfoScreen(*this);
 }
 
+void UIPlayerSkinTierContainer::OnFrame() { buy_button::ShowAffordable(lockedBuyBtn.Get(), CanAffordGems(skinGemCost_)); }
+
 void UIPlayerSkinTierContainer::PurchaseSkinClicked() {
-  if (!CanAffordGems(skinGemCost_)) return;
+  if (!CanAffordGems(skinGemCost_)) {
+    FireEvent(onMessageShow, engine::Box(buy_button::kInsufficientGems));
+    return;
+  }
   auto* manager = skinManager.Get();
   auto* line = skinSetContainer.Get();
   if (manager && line) manager->OpenSkinPurchaseConfirmation(*line, skinTier_);
@@ -91,7 +97,14 @@ void UIPlayerSkinSetContainer::SetTierUnlocked(int tierNum) {
   SetShown(lockedOverlay, false);
 }
 
+void UIPlayerSkinSetContainer::OnFrame() {
+  buy_button::ShowAffordable(gemUnlockBtn.Get(), CanAffordGems(UIPlayerSkinManager::GetSkinUnlockCost(0)));
+}
+
 void UIPlayerSkinSetContainer::UnlockBaseSkin() {
-  if (!CanAffordGems(UIPlayerSkinManager::GetSkinUnlockCost(0))) return;
+  if (!CanAffordGems(UIPlayerSkinManager::GetSkinUnlockCost(0))) {
+    FireEvent(onMessageShow, engine::Box(buy_button::kInsufficientGems));
+    return;
+  }
   if (auto* manager = skinManager.Get()) manager->OpenSkinPurchaseConfirmation(*this, 0);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/GameEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -27,6 +28,8 @@ class UIPlayerSkinTierContainer : public engine::Component {
   engine::Ref<engine::ui::Image> lockedVariantIcon;
   engine::Ref<engine::ui::Text> lockedVariantNameText;
   engine::Ref<engine::ui::Text> lockedGemCostText;
+  engine::Ref<engine::ui::Button> lockedBuyBtn;  // dims while the gems fall short of the price
+  std::shared_ptr<GameEvent> onMessageShow;      // string: why a press buys nothing
 
   int skinTier() const { return skinTier_; }
   int32_t skinGemCost() const { return skinGemCost_; }
@@ -40,8 +43,10 @@ class UIPlayerSkinTierContainer : public engine::Component {
   void SetLockedOverlay(bool isLocked);
   // The tile's button: the variant window.
   void TierContainerClicked();
-  // The locked cover's buy button: the purchase window, when the gems cover the price now.
+  // The locked cover's buy button: the purchase window, when the gems cover the price now; else
+  // the message.
   void PurchaseSkinClicked();
+  void OnFrame() override;
 
  private:
   std::shared_ptr<SOSkin> skin_;
@@ -64,15 +69,19 @@ class UIPlayerSkinSetContainer : public engine::Component {
   engine::Ref<engine::ui::Image> lockedSkinImage;
   engine::Ref<engine::ui::Text> skinLineLockedText;
   engine::Ref<engine::ui::Text> gemUnlockCost;
+  engine::Ref<engine::ui::Button> gemUnlockBtn;  // dims while the gems fall short of the price
   engine::Ref<engine::ui::Text> howToUnlockText;
+  std::shared_ptr<GameEvent> onMessageShow;      // string: why a press buys nothing
 
   const std::shared_ptr<SOSkin>& connectedSkin() const { return connectedSkin_; }
 
   void SetSkinSetContainer(std::shared_ptr<SOSkin> currSkin, UIPlayerSkinManager& manager);
   // Shows the tile of that tier, and the line, unlocked.
   void SetTierUnlocked(int tierNum);
-  // The line cover's buy button: the purchase window for tier 0, when the gems cover it now.
+  // The line cover's buy button: the purchase window for tier 0, when the gems cover it now; else
+  // the message.
   void UnlockBaseSkin();
+  void OnFrame() override;
 
  private:
   std::shared_ptr<SOSkin> connectedSkin_;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/BuyButtonLook.h"
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
 #include "progression/PlayerUpgradesManager.h"
@@ -37,12 +38,18 @@ void UIUltraWeaponStatContainer::SetUpgradeText() {
 }
 
 void UIUltraWeaponStatContainer::SetCanAfford(bool canAfford) {
-  if (auto* button = upgradeBtn.Get()) button->interactable = canAfford;
+  auto* button = upgradeBtn.Get();
+  if (button) button->interactable = coreCost >= 0;
+  buy_button::ShowAffordable(button, canAfford);
 }
 
 void UIUltraWeaponStatContainer::PurchaseUpgradeClicked() {
   PlayerUpgradesManager* upgrades = PlayerUpgradesManager::OfProfile();
-  if (!upgrades || !ultraWeaponData || coreCost < 0 || ProfileCores() < coreCost) return;
+  if (!upgrades || !ultraWeaponData || coreCost < 0) return;
+  if (ProfileCores() < coreCost) {
+    FireEvent(onMessageShow, engine::Box(buy_button::kInsufficientCores));
+    return;
+  }
   // The profile tests the price of the level now once more and charges it with the level.
   if (!upgrades->PurchaseUltraUpgradeLevel(*ultraWeaponData, upgradeIndex)) return;
   SetUpgradeText();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/GameEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -21,12 +22,13 @@ class UIUltraWeaponStatContainer : public engine::Component {
   std::shared_ptr<UltraUpgradeData> ultraWeaponData;  // the profile's live record
   int upgradeIndex = 0;                               // 0, 1 or 2
   int32_t coreCost = 0;                               // price of the next level as last shown; -1: no stat
+  std::shared_ptr<GameEvent> onMessageShow;           // string: why a press buys nothing
 
   void SetStatContainer(std::shared_ptr<UltraUpgradeData> data, int index);
   void SetUpgradeText();
   void SetCanAfford(bool canAfford);
   // The buy button: one level for its core price, the charge and the level in one save batch. Too
-  // few cores: nothing happens.
+  // few cores: the message, and nothing else.
   void PurchaseUpgradeClicked();
 };
 
@@ -40,7 +42,7 @@ class UIUltraUpgradeContainer : public engine::Component {
   std::shared_ptr<UltraUpgradeData> connectedUltraWeaponUpgrade;
 
   void SetContainer(std::shared_ptr<UltraUpgradeData> ultraUpgrade);
-  // Each stat's buy button is interactable exactly while the wallet holds its price.
+  // Each stat's buy button is dimmed while the wallet falls short of its price.
   void CheckAfford();
 };
 

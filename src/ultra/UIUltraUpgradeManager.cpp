@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/BuyButtonLook.h"
 #include "engine/core/Engine.h"
 #include "engine/text/Format.h"
 #include "progression/PlayerUpgradesManager.h"
@@ -57,7 +58,11 @@ void UIUltraUpgradeManager::CreateUltraWeaponContainer(const engine::Box& data) 
 void UIUltraUpgradeManager::UnlockNewUltraWeapon() {
   const std::optional<int32_t> price = UltraUnlockPrice(numUltraWeaponUnlocked);
   PlayerUpgradesManager* upgrades = PlayerUpgradesManager::OfProfile();
-  if (!price || !upgrades || ProfileCores() < *price) return;
+  if (!price || !upgrades) return;
+  if (ProfileCores() < *price) {
+    FireEvent(onMessageShow, engine::Box(buy_button::kInsufficientCores));
+    return;
+  }
   const auto offer = upgrades->GetThreeLockedUltraWeapons();
   if (offer.empty()) return;
   if (auto* window = uiChooseUpgradeWindow.Get()) window->SetWindow(offer);
@@ -70,6 +75,7 @@ void UIUltraUpgradeManager::UltraWeaponChosen(const std::shared_ptr<SOUltraWeapo
 }
 
 void UIUltraUpgradeManager::CheckAllAfford() {
+  SetUnlockButton();
   for (const auto& ref : allUltraUpgradeContainers)
     if (auto* row = ref.Get()) row->CheckAfford();
 }
@@ -93,5 +99,6 @@ void UIUltraUpgradeManager::SetUnlockButton() {
   if (auto* t = unlockCostText.Get()) t->text = price && anyLocked ? engine::Format("<sprite name=core>{0}", *price) : "";
   if (auto* t = unlockLabelText.Get()) t->text = anyLocked ? "UNLOCK WEAPON" : "ALL UNLOCKED";
   if (auto* button = unlockBtn.Get()) button->interactable = price.has_value() && anyLocked;
+  buy_button::ShowAffordable(unlockBtn.Get(), !price || ProfileCores() >= *price);
   if (auto* hint = emptyListHint.Get()) hint->SetActive(numUltraWeaponUnlocked == 0);
 }

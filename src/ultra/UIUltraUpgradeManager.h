@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/ObjectTemplate.h"
+#include "core/GameEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/event/Box.h"
@@ -26,6 +27,7 @@ class UIUltraUpgradeManager : public engine::Component {
   engine::Ref<engine::ui::Text> unlockLabelText;
   engine::Ref<engine::ui::Button> unlockBtn;
   engine::Ref<engine::GameObject> emptyListHint;  // shown while no weapon is unlocked
+  std::shared_ptr<GameEvent> onMessageShow;       // string: why a press unlocks nothing
 
   // Builds the rows from the profile's unlocked weapons; the home screen calls it on its first frame.
   void InitContainers();
@@ -33,7 +35,7 @@ class UIUltraUpgradeManager : public engine::Component {
   // weapon that has its row already, is ignored.
   void CreateUltraWeaponContainer(const engine::Box& data);
   // The unlock button: with the cores for the next unlock, opens the offer of locked weapons.
-  // Too few cores, or nothing left to offer: nothing happens.
+  // Too few cores: the message; nothing left to offer: nothing happens.
   void UnlockNewUltraWeapon();
   // The confirmed pick: the profile tests the cores again and charges them with the unlock in one
   // save; the unlock's announcement adds the row. Nothing is charged for a weapon already unlocked.
@@ -48,6 +50,6 @@ class UIUltraUpgradeManager : public engine::Component {
 
  private:
   // Price text and state of the unlock button: disabled, without a price, once the price table is
-  // used up or every weapon is unlocked.
+  // used up or every weapon is unlocked; dimmed while the cores fall short of the price.
   void SetUnlockButton();
 };

@@ -47,6 +47,7 @@ void MakeStatRow(GameObject& parent, int index, UIUltraUpgradeContainer& row) {
   Button& buy = MakeButton(holder, "BuyBtn", "", Anchored(anchor::Right, 270, 80, -14, 0),
                            Call(stat, &UIUltraWeaponStatContainer::PurchaseUpgradeClicked), {.sprite = "button_green"});
   stat.upgradeBtn = &buy;
+  stat.onMessageShow = GameEvent::Get(parent.GetEngine(), kMessageShowEvent);
   stat.upgradeCostText = &Label(buy.gameObject(), "Price", "", Fill(8), {.size = 40, .color = kDarkLabel, .bold = true});
   row.weaponStatContainers.emplace_back(&stat);
 }
@@ -115,6 +116,7 @@ UIUltraUpgradeManager& PlaceUltraScreen(GameObject& parent) {
   Button& unlock = MakeButton(root, "UnlockBtn", "", Anchored(anchor::Top, 620, 150, 0, -125),
                               Call(manager, &UIUltraUpgradeManager::UnlockNewUltraWeapon), {.sprite = "button_yellow"});
   manager.unlockBtn = &unlock;
+  manager.onMessageShow = GameEvent::Get(root.GetEngine(), kMessageShowEvent);
   manager.unlockLabelText = &Label(unlock.gameObject(), "Label", "UNLOCK WEAPON", FillInsets(10, 10, 12, 72),
                                    {.size = 44, .color = kDarkLabel, .bold = true});
   manager.unlockCostText = &Label(unlock.gameObject(), "Price", "", FillInsets(10, 10, 70, 14),

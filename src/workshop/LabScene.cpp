@@ -86,6 +86,8 @@ UIResearchInProgressContainer& MakeSlotPanel(GameObject& slots, UIResearchManage
                             {.sprite = "button_yellow"});
   OnClickOf(rush, panel, &UIResearchInProgressContainer::RushClicked);
   panel.rushCostText = &Label(rush.gameObject(), "Label", "", Fill(10), {.size = 40, .color = kDarkLabel, .bold = true});
+  panel.rushBtn = &rush;
+  panel.onMessageShow = GameEvent::Get(root.GetEngine(), kMessageShowEvent);
   Button& ad = MakeButton(busy, "AdBtn", "<sprite name=ad> FREE RUSH", Anchored(anchor::BottomRight, 330, 64, -24, 18), {},
                           {.sprite = "button_blue", .label = {.size = 32, .color = kDarkLabel, .bold = true}});
   OnClickOf(ad, panel, &UIResearchInProgressContainer::RushWithAdClicked);
@@ -105,6 +107,7 @@ UIResearchInProgressContainer& MakeSlotPanel(GameObject& slots, UIResearchManage
                               {.sprite = "button_yellow"});
   OnClickOf(unlock, panel, &UIResearchInProgressContainer::OnPurchaseResearchSlotClicked);
   panel.gemCostText = &Label(unlock.gameObject(), "Label", "", Fill(10), {.size = 46, .color = kDarkLabel, .bold = true});
+  panel.unlockBtn = &unlock;
   panel.lockedOverlay = &locked;
   locked.SetActive(false);
 

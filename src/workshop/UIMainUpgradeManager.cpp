@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/BuyButtonLook.h"
 #include "engine/core/Engine.h"
 #include "engine/save/SaveStore.h"
 #include "profile/PlayerCurrencyManager.h"
@@ -31,11 +32,24 @@ void UIMainUpgradeContainer::SetValueText() {
   if (auto* t = costText.Get()) t->text = "<sprite=2>" + std::to_string(connectedGameplayData->currCost);
 }
 
+int32_t UIMainUpgradeContainer::NextPrice() const {
+  return connectedUpgrade->GetRubyCostAtLevel(connectedGameplayData->level);
+}
+
+void UIMainUpgradeContainer::OnFrame() {
+  const PlayerCurrencyManager* wallet = Wallet();
+  if (!connectedGameplayData || !connectedUpgrade) return;
+  buy_button::ShowAffordable(upgradeBtn.Get(), wallet && wallet->CanAffordRubies(NextPrice()));
+}
+
 void UIMainUpgradeContainer::UpgradeClicked() {
   PlayerCurrencyManager* wallet = Wallet();
   if (!wallet || !connectedGameplayData || !connectedUpgrade) return;
-  const int32_t price = connectedUpgrade->GetRubyCostAtLevel(connectedGameplayData->level);
-  if (wallet->rubies < price) return;
+  const int32_t price = NextPrice();
+  if (!wallet->CanAffordRubies(price)) {
+    FireEvent(onMessageShow, engine::Box(buy_button::kInsufficientRubies));
+    return;
+  }
   {
     engine::SaveStore::Batch batch(GetEngine().save());
     wallet->OnRubiesRewarded(engine::Box(int32_t{-price}));
@@ -84,7 +98,11 @@ void UIMainUpgradeTierContainer::SetLocked() {
 void UIMainUpgradeTierContainer::UnlockUpgradeTier() {
   PlayerCurrencyManager* wallet = Wallet();
   const std::shared_ptr<SOUpgradeTier> tier = connectedTierData();
-  if (!wallet || !tier || wallet->rubies < tier->rubyCost) return;
+  if (!wallet || !tier) return;
+  if (!wallet->CanAffordRubies(tier->rubyCost)) {
+    FireEvent(onMessageShow, engine::Box(buy_button::kInsufficientRubies));
+    return;
+  }
   {
     engine::SaveStore::Batch batch(GetEngine().save());
     wallet->OnRubiesRewarded(engine::Box(int32_t{-tier->rubyCost}));
@@ -97,6 +115,12 @@ void UIMainUpgradeTierContainer::UnlockUpgradeTier() {
     list->upgrades = tier->allUpgrades;
     m->ShowUpgradeInfo(engine::Box(list));
   }
+}
+
+void UIMainUpgradeTierContainer::OnFrame() {
+  const PlayerCurrencyManager* wallet = Wallet();
+  const SOUpgradeTier* tier = connectedTierData().get();
+  buy_button::ShowAffordable(unlockBtn.Get(), wallet && tier && wallet->CanAffordRubies(tier->rubyCost));
 }
 
 std::vector<engine::Ref<UIMainUpgradeTierContainer>>& UIMainUpgradeManager::Column(UpgradeType type) {

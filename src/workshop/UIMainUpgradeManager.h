@@ -21,13 +21,19 @@ class UIMainUpgradeContainer : public UIUpgradeContainer {
  public:
   engine::Ref<UIMainUpgradeManager> manager;
   std::shared_ptr<GameEvent> onFactoryUpgrade;  // no payload, after each level bought
+  std::shared_ptr<GameEvent> onMessageShow;     // string: why a press buys nothing
 
   void InitContainer(std::shared_ptr<SOUpgrades> towerUpgrade) override;
   // Charges the price computed now (a discount since the row was drawn charges less than it shows);
-  // the charge and the level are one save batch. Too few rubies: nothing happens.
+  // the charge and the level are one save batch. Too few rubies: the message, and nothing else.
   void UpgradeClicked() override;
   void SetValueText() override;
   void SetManager(UIMainUpgradeManager* m) { manager = m; }
+  // The buy button dims while the rubies fall short of the next level.
+  void OnFrame() override;
+
+ private:
+  int32_t NextPrice() const;
 };
 
 // A workshop tier panel: open with up to four rows, or locked with the tier's name, price and unlock
@@ -39,14 +45,17 @@ class UIMainUpgradeTierContainer : public UIUpgradeTierContainer {
   UpgradeType upgradeType = UpgradeType::Offense;
   engine::Ref<engine::ui::Text> rubyUnlockCostText;
   engine::Ref<engine::ui::Text> unlockTierTitleText;
+  engine::Ref<engine::ui::Button> unlockBtn;  // dims while the rubies fall short of the tier's price
+  std::shared_ptr<GameEvent> onMessageShow;   // string: why a press unlocks nothing
 
   void SetContainer(std::shared_ptr<SOUpgradeTier> tierData, int indexInList) override;
   void CheckUnlocked();
   void SetUnlocked();
   void SetLocked();
   // The unlock button: charge and flag in one save batch, then the next panel of the column shows
-  // and the info popup lists the opened upgrades.
+  // and the info popup lists the opened upgrades. Too few rubies: the message, and nothing else.
   void UnlockUpgradeTier();
+  void OnFrame() override;
   void SetUpgradeType(UpgradeType type) { upgradeType = type; }
   void SetManager(UIMainUpgradeManager* m) { manager = m; }
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/BuyButtonLook.h"
 #include "core/TimeStringFormatter.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Clock.h"
@@ -84,6 +85,9 @@ void UIResearchInProgressContainer::SetProgressStatus() {
 }
 
 void UIResearchInProgressContainer::OnFrame() {
+  const PlayerCurrencyManager* wallet = Wallet();
+  buy_button::ShowAffordable(rushBtn.Get(), wallet && wallet->CanAffordGems(rushCost));
+  buy_button::ShowAffordable(unlockBtn.Get(), wallet && wallet->CanAffordGems(gemCost));
   if (!researchData) return;
   secondCounter += GetEngine().time().deltaTime();
   if (secondCounter >= 1.0f) {
@@ -107,7 +111,10 @@ void UIResearchInProgressContainer::RushClicked() {
   // The price shown is the price paid: it is at most a second old, and the price can rise as the
   // time left falls below a day, so recomputing it at the click could charge more than shown.
   const int32_t price = rushCost;
-  if (!wallet->CanAffordGems(price)) return;
+  if (!wallet->CanAffordGems(price)) {
+    FireEvent(onMessageShow, engine::Box(buy_button::kInsufficientGems));
+    return;
+  }
   lab->CompleteSlot(containerIndex, [wallet, price] { wallet->OnGemsRewarded(engine::Box(-price)); });
 }
 
@@ -127,7 +134,15 @@ void UIResearchInProgressContainer::OnPurchaseResearchSlotClicked() {
   PlayerCurrencyManager* wallet = Wallet();
   if (!lab || !wallet || containerIndex != lab->maxResearchSlots) return;
   // The price charged is the database's for the first locked slot, which is what this panel shows.
-  if (lab->BuyResearchSlot(*wallet) != PlayerResearchManager::Purchase::Done) return;
+  switch (lab->BuyResearchSlot(*wallet)) {
+    case PlayerResearchManager::Purchase::CannotAfford:
+      FireEvent(onMessageShow, engine::Box(buy_button::kInsufficientGems));
+      return;
+    case PlayerResearchManager::Purchase::Refused:
+      return;
+    case PlayerResearchManager::Purchase::Done:
+      break;
+  }
   if (auto* manager = researchManager.Get()) manager->CheckResearchSlots();
 }
 

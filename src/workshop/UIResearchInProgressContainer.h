@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 
+#include "core/GameEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -36,6 +38,9 @@ class UIResearchInProgressContainer : public engine::Component {
   engine::Ref<engine::GameObject> lockedOverlay;
   engine::Ref<engine::ui::Text> gemCostText;
   int32_t gemCost = 0;
+  engine::Ref<engine::ui::Button> rushBtn;    // both dim while the gems fall short of their price
+  engine::Ref<engine::ui::Button> unlockBtn;
+  std::shared_ptr<GameEvent> onMessageShow;   // string: why a press buys nothing
 
   void SetIndex(int index);
   void SetUnlocked();
@@ -47,13 +52,14 @@ class UIResearchInProgressContainer : public engine::Component {
   // The free slot's button: opens the choice window for this slot.
   void OnClick();
   // Pays the rush price shown and completes the slot, in one save. Nothing when the slot has
-  // emptied meanwhile or the gems do not reach.
+  // emptied meanwhile; the message when the gems do not reach.
   void RushClicked();
   // The reward offer's button: shows the offer, whose reward calls OnRushAdCompleted.
   void RushWithAdClicked();
   // The reward: completes the slot and counts the day's rush, in one save.
   void OnRushAdCompleted();
-  // Pays the slot's gem price and opens it, in one save; then the slots are laid out again.
+  // Pays the slot's gem price and opens it, in one save; then the slots are laid out again. Too
+  // few gems: the message, and nothing else.
   void OnPurchaseResearchSlotClicked();
   void SetRushAdBtnEnabled(bool enabled);
 

@@ -33,6 +33,7 @@ void MakeRow(GameObject& holder) {
   engine::Engine& e = holder.GetEngine();
   container.onFactoryUpgrade = GameEvent::Get(e, "onFactoryUpgrade");
   container.onUpgradeInfoShow = GameEvent::Get(e, "onUpgradeInfoShow");
+  container.onMessageShow = GameEvent::Get(e, kMessageShowEvent);
 }
 
 GameObject& MakeTierPanel(engine::Scene& scene) {
@@ -53,13 +54,15 @@ GameObject& MakeTierPanel(engine::Scene& scene) {
   Button& unlock = MakeButton(locked, "UnlockBtn", "", Centered(420, 120, 0, -110),
                               Call(panel, &UIMainUpgradeTierContainer::UnlockUpgradeTier), {.sprite = "button_yellow"});
   panel.rubyUnlockCostText = &Label(unlock.gameObject(), "Price", "", Fill(10), {.size = 48, .color = kDarkLabel, .bold = true});
+  panel.unlockBtn = &unlock;
+  panel.onMessageShow = GameEvent::Get(scene.GetEngine(), kMessageShowEvent);
   panel.lockedOverlay = &locked;
   return root;
 }
 
 GameObject& PlaceGiftPopup(GameObject& parent, UIMainUpgradeManager& manager) {
   auto [root, panel] = PlacePopupFrame(parent, {.panel = Centered(860, 700), .content = "FreeRubies"});
-  Label(panel, "Title", "WELCOME TO THE WORKSHOP", TopStrip(100, 50), {.size = 50, .bold = true});
+  Label(panel, "Title", "WELCOME TO THE WORKSHOP", Anchored(anchor::Top, 740, 100, 0, -50), {.size = 46, .bold = true});
   Label(panel, "Text", "Spend rubies here on lasting upgrades. Here are some to start with!",
         FillInsets(60, 60, 170, 330), {.size = 40, .color = kMuted});
   MakeImage(panel, "Ruby", Centered(140, 140, 0, -70), "ruby");

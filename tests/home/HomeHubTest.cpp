@@ -170,11 +170,12 @@ TEST(HomeHubTest, SectionRegistryRefusesNamelessRepeatedAndPlacelessSections) {
   EXPECT_THROW(sections.Add({.name = "Cards"}), std::logic_error);
 }
 
-TEST(HomeHubTest, CoreCounterShowsFromStageFortyOfTheSecondTier) {
-  for (const auto& [stages, shown] : {std::pair{"[90,39]", false}, std::pair{"[0,40]", true}, std::pair{"[90]", false}}) {
+TEST(HomeHubTest, CoreCounterShowsWhateverTheProgress) {
+  // Cores are paid from the first day (the wheel), long before the second tier.
+  for (const char* stages : {"[90,39]", "[0,40]", "[90]", "[0]"}) {
     HomeFixture home(Rows({{"total-runs", Int(5)}, {"highest-stage-reached", Stages(stages)}, {"player-cores", Int(17)}}));
     home.OpenHome();
-    EXPECT_EQ(home.ui.IsShown("HomeCanvas/TopRow/Cores"), shown) << stages;
+    EXPECT_TRUE(home.ui.IsShown("HomeCanvas/TopRow/Cores")) << stages;
     EXPECT_EQ(home.Text("HomeCanvas/TopRow/Cores/Amount"), "17");
   }
 }

@@ -82,6 +82,7 @@ TEST_F(RunOffersTest, TakingTheSpeedOfferBoostsTheBaseBy1Point5For300UnpausedRea
   // A pause freezes the boost; resuming re-applies base x 1.5.
   ASSERT_TRUE(ui().Click(std::string(kRoot) + "SpeedControl/PauseBtn"));
   EXPECT_FLOAT_EQ(Scale(), 0);
+  EXPECT_EQ(SpeedText(), "PAUSED") << "a pause reads as a pause, not as a speed of 0";
   engine().StepSeconds(500);
   ASSERT_TRUE(ui().Click(std::string(kRoot) + "SpeedControl/PauseBtn"));
   EXPECT_FLOAT_EQ(Scale(), 3);

@@ -98,6 +98,7 @@ TEST(DungeonScreenTest, ThePopupOpensAtTheLastLevelOfTheUnbrokenRunOfReachedLeve
   ASSERT_TRUE(home.ui.Click(std::string(kInfoPanel) + "PrevBtn"));
   EXPECT_EQ(home.Text(std::string(kInfoPanel) + "Level"), "Level 1");
   EXPECT_TRUE(home.ui.IsInteractable(std::string(kInfoPanel) + "NextBtn"));
+  EXPECT_FALSE(home.ui.IsInteractable(std::string(kInfoPanel) + "PrevBtn")) << "drawn as unable to step back";
   EXPECT_FALSE(home.ui.IsShown(std::string(kInfoPanel) + "StageReq"));
   // The first level has no previous one: the step back does nothing.
   auto* popup = home.ui.Find(kInfoPanel)->Parent()->Parent()->GetComponent<UIDungeonInfoPopup>();

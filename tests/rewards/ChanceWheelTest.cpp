@@ -200,6 +200,24 @@ TEST(ChanceWheelTest, AWholeTurnEndsInsideTheChosenSectorAndGrantsNothingMore) {
   }
 }
 
+TEST(ChanceWheelTest, ANewPlayersCoreCounterShowsAndFollowsTheCoresTheWheelPays) {
+  // Every prize of today won but the ten cores: the day's free spin must pay them.
+  GameTestStart::SaveRows rows = ReturningPlayer(3);
+  rows[UIChanceWheelManager::LAST_SPIN_RESET_KEY] = {"datetime", "\"2026-05-02T00:00:00.0000000\""};
+  rows[UIChanceWheelManager::CLAIMED_PRIZES_KEY] = {"list<int>", "[0,1,2,4,5,6,7]"};
+  rows["player-cores"] = {"int", "7"};
+  WheelFixture game(rows);
+  constexpr const char* kCores = "HomeCanvas/TopRow/Cores";
+  EXPECT_TRUE(game.ui.IsShown(kCores)) << "shown from the first day, where the wheel already pays cores";
+  EXPECT_EQ(game.Text(std::string(kCores) + "/Amount"), "7");
+  game.Open();
+  ASSERT_TRUE(game.ui.Click(kFreeSpin));
+  ASSERT_EQ(game.Wheel().lastPrizeIndex, 3);
+  EXPECT_EQ(game.Wallet().cores, 17);
+  EXPECT_TRUE(game.ui.IsShown(kCores));
+  EXPECT_EQ(game.Text(std::string(kCores) + "/Amount"), "17");
+}
+
 TEST(ChanceWheelTest, ASpinIsNotSpentWhenNoPrizeIsLeftOrWhenItsBatchFails) {
   // Every prize of today already won, the free spin still there (e.g. data changed since).
   GameTestStart::SaveRows rows = ReturningPlayer(3);

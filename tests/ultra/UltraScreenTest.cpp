@@ -72,6 +72,12 @@ class UltraScreenTest : public ::testing::Test {
     return ids;
   }
   std::string Text(const std::string& path) { return driver().Text(kScreen + path).value_or("<none>"); }
+  // Drawn as unable to pay, while still taking the press.
+  bool Dimmed(const std::string& path) {
+    const engine::GameObject* object = driver().Find(path);
+    const auto* button = object ? object->GetComponent<engine::ui::Button>() : nullptr;
+    return button && button->IsInteractable() && button->dimmed;
+  }
   PlayerCurrencyManager& Wallet() { return *PlayerManager::instance->playerCurrencyManager.Get(); }
   PlayerUpgradesManager& Upgrades() { return *PlayerUpgradesManager::OfProfile(); }
   engine::Engine& engine() { return game->engine; }
@@ -229,16 +235,20 @@ TEST_F(UltraScreenTest, StatLevelsBoughtOnTheScreenRaiseValueAndPriceAndTheExact
   EXPECT_EQ(Text(stat1 + "Value"), "2.5");
   EXPECT_EQ(Text(stat1 + "BuyBtn/Price"), "<sprite name=core>60");
   EXPECT_EQ(Wallet().cores, 17);
-  // 17 cores: stat 1 at 60 is out of reach and its button off; stat 0 at exactly 17 is bought.
-  EXPECT_FALSE(driver().IsInteractable(kScreen + stat1 + "BuyBtn"));
+  // 17 cores: stat 1 at 60 is out of reach and its button dimmed; stat 0 at exactly 17 is bought.
+  EXPECT_TRUE(Dimmed(kScreen + stat1 + "BuyBtn"));
+  EXPECT_FALSE(Dimmed(kScreen + "List/Content/" + id + "/Stat0/BuyBtn"));
   ASSERT_TRUE(driver().Click(kScreen + "List/Content/" + id + "/Stat0/BuyBtn").ok);
   EXPECT_EQ(Wallet().cores, 0);
   EXPECT_EQ(engine().save().Load("player-cores", -1), 0);
   EXPECT_EQ(record.upgradeLevels, (std::array<int32_t, 3>{2, 3, 1}));
   for (int i = 0; i < 3; ++i)
-    EXPECT_FALSE(driver().IsInteractable(kScreen + "List/Content/" + id + "/Stat" + std::to_string(i) + "/BuyBtn")) << i;
-  Screen().allUltraUpgradeContainers[0]->weaponStatContainers[2]->PurchaseUpgradeClicked();
-  EXPECT_EQ(record.upgradeLevels, (std::array<int32_t, 3>{2, 3, 1})) << "too few cores: nothing happens";
+    EXPECT_TRUE(Dimmed(kScreen + "List/Content/" + id + "/Stat" + std::to_string(i) + "/BuyBtn")) << i;
+  // A press on a dimmed stat says why and buys nothing.
+  ASSERT_TRUE(driver().Click(kScreen + "List/Content/" + id + "/Stat2/BuyBtn").ok);
+  EXPECT_EQ(driver().Text("PersistentUICanvas/MessageToast/Content/MessageText").value_or(""), "Insufficient Cores");
+  EXPECT_EQ(record.upgradeLevels, (std::array<int32_t, 3>{2, 3, 1})) << "too few cores: nothing is bought";
+  EXPECT_EQ(Wallet().cores, 0);
 
   Relaunch();
   EXPECT_EQ(Text(stat1 + "Value"), "2.5");

@@ -12,7 +12,7 @@ void Selectable::SetTargetGraphic(Image* image) {
 }
 
 Color Selectable::CurrentTint() const {
-  if (!IsInteractable()) return disabledColor;
+  if (!IsInteractable() || dimmed) return disabledColor;
   return pressed_ ? pressedColor : normalColor;
 }
 

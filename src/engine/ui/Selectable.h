@@ -11,6 +11,9 @@ class Selectable : public Component {
  public:
   bool interactable = true;
   bool tint = true;  // false: the target image keeps its own colour
+  // Drawn as not interactable, yet still clicked: a buy button the wallet cannot pay, whose press
+  // says why instead of doing nothing.
+  bool dimmed = false;
   Color normalColor = Color::White();
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color disabledColor{0.6f, 0.6f, 0.6f, 0.6f};

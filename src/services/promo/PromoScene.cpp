@@ -21,6 +21,7 @@ using namespace ui_palette;
 
 // The upgrades the mock button raises on camera: the first two of the offense column.
 constexpr const char* kFilmedUpgrades[] = {"OFF001", "OFF002"};
+constexpr const char* kRunCoinCounter = "RunCanvas/RunScreen/TopRow/CoinTextBox";
 
 }  // namespace
 
@@ -36,11 +37,16 @@ UIAdUpgradeManager& PlacePromoKit(engine::Scene& scene) {
   GameObject& canvas = MakeCanvas(scene, "PromoCanvas", {.sortOrder = 40});
   auto& input = scene.CreateObject("PromoInput").AddComponent<AdGameplayInputListener>();
   input.onPlayerCoinAdd = coinGain;
-  input.bossHPSlider = &MakeSlider(canvas, "BossHP", Anchored(anchor::Top, 700, 40, 0, -440),
+  // Below the run screen's speed control and offers, so it covers none of them.
+  input.bossHPSlider = &MakeSlider(canvas, "BossHP", Anchored(anchor::Top, 700, 40, 0, -790),
                                    {.value = 1, .fill = "white", .fillColor = {0.9f, 0.2f, 0.25f, 1}});
+  // The filmed coin label takes the place of the run's own coin counter, which makes way for it:
+  // one coin count on screen, and the coins of fallen enemies still fly to that spot.
+  if (GameObject* runCoins = scene.FindPath(kRunCoinCounter)) runCoins->SetActive(false);
   auto& coins = canvas.AddComponent<UIAdPlayerCoinText>();
-  coins.coinText = &Label(canvas, "Coins", "<sprite name=coin> 0", Anchored(anchor::Top, 500, 80, 0, -500),
-                          {.size = 56, .bold = true});
+  const RectDef counterRect = Anchored(anchor::TopLeft, 330, 100, 195, -35);
+  Panel(canvas, "CoinsBack", counterRect, kBarShade, "panel_solid");
+  coins.coinText = &Label(canvas, "Coins", "<sprite name=coin> 0", counterRect, {.size = 52, .bold = true});
   Wire(canvas, "onPlayerCoinChanged", &coins, &UIAdPlayerCoinText::OnPlayerCoinChanged);
 
   GameObject& upgradeRoot = MakeCanvas(scene, "PromoUpgradeCanvas", {.sortOrder = 41});

@@ -146,6 +146,17 @@ TEST_F(ControlsTest, ButtonLookFollowsInteractableAndPress) {
   EXPECT_EQ(icon.DrawColor(), b.disabledColor);
 }
 
+TEST_F(ControlsTest, ADimmedButtonLooksDisabledYetStillTakesTheClick) {
+  int clicks = 0;
+  Button& b = MakeButton(MakeCanvas(), "Buy", "Buy", Centered(300, 120), [&] { ++clicks; }, {.color = {1, 0.5f, 0, 1}});
+  b.dimmed = true;
+  EXPECT_EQ(b.GetComponent<Image>()->DrawColor(), Multiply({1, 0.5f, 0, 1}, b.disabledColor));
+  EXPECT_EQ(ui().Click({540, 960}), ClickResult::Clicked);
+  EXPECT_EQ(clicks, 1);
+  b.dimmed = false;
+  EXPECT_EQ(b.GetComponent<Image>()->DrawColor(), (Color{1, 0.5f, 0, 1}));
+}
+
 TEST_F(ControlsTest, ParticleBurstCountsPlaysAndRunsOnUnscaledTime) {
   UIParticleBurst& burst = MakeBurst(MakeCanvas(), "GemBurst", Centered(100, 100));
   burst.duration = 0.5f;
