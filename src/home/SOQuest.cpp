@@ -16,9 +16,9 @@ int ProfileHighestTierIndex() {
 
 int SOQuest::GetFinalReq() const { return GetFinalReq(ProfileHighestTierIndex()); }
 
-std::string SOQuest::GetQuestDesc() const {
+std::string SOQuest::GetQuestDesc(int goal) const {
   static constexpr std::string_view kValue = "(VALUE)";
-  const std::string value = std::to_string(numReq);
+  const std::string value = std::to_string(goal);
   std::string out = questDesc;
   for (size_t at = out.find(kValue); at != std::string::npos; at = out.find(kValue, at + value.size()))
     out.replace(at, kValue.size(), value);

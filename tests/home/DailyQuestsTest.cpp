@@ -103,10 +103,12 @@ TEST(DailyQuests, GoalDescriptionAndRewardGrowWithTheTier) {
   tenByFive.additionPerTier = 5;
   tenByFive.questDesc = "Win (VALUE) times, (VALUE)!";
   EXPECT_EQ(tenByFive.GetFinalReq(), 20);
-  EXPECT_EQ(tenByFive.GetQuestDesc(), "Win 10 times, 10!");
+  // The text names the goal the counter counts to, never the base goal.
+  EXPECT_EQ(tenByFive.GetQuestDesc(), "Win 20 times, 20!");
+  EXPECT_EQ(tenByFive.GetQuestDesc(10), "Win 10 times, 10!");
   EXPECT_EQ(PlayerQuestsManager::GemReward(), 15);
   // Workshop upgrades: 3 + 1 per tier.
-  EXPECT_EQ(game.Text(std::string(kPanel) + "/Quest"), "Buy 3 workshop upgrades 0/5");
+  EXPECT_EQ(game.Text(std::string(kPanel) + "/Quest"), "Buy 5 workshop upgrades 0/5");
   EXPECT_EQ(game.Text(std::string(kPanel) + "/Reward"), "<sprite name=gem>15");
 }
 
