@@ -79,7 +79,7 @@ void PlaceMarketItem(GameObject& row, UIMarketSet& set, const MarketData::Item& 
     if (UIMarketItemContainer* it = ref.Get()) it->PurchaseItem(cost);
   });
   GameObject& overlay = Panel(root, "Bought", Fill(), {0, 0, 0, 0.72f}, "white");
-  Label(overlay, "Text", "BOUGHT", Anchored(anchor::Bottom, kItemWidth, 110, 0, 18), {.size = 46, .color = kMuted, .bold = true});
+  item.purchasedText = &Label(overlay, "Text", "BOUGHT", Anchored(anchor::Bottom, kItemWidth, 110, 0, 18), {.size = 46, .color = kMuted, .bold = true});
   overlay.SetActive(false);
   item.purchasedOverlay = &overlay;
   set.allMarketItemContainers.emplace_back(&item);

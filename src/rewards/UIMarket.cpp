@@ -64,6 +64,16 @@ void UIMarketItemContainer::LoadMarketItem() { SetPurchased(IsPurchased()); }
 
 bool UIMarketItemContainer::IsPurchased() { return GetEngine().save().Load(marketItemIDString, false); }
 
+bool UIMarketItemContainer::IsOwned() const {
+  bool any = false;
+  for (const auto& reward : rewards) {
+    if (!reward) continue;
+    if (!reward->IsOwned()) return false;
+    any = true;
+  }
+  return any;
+}
+
 void UIMarketItemContainer::GrantAndMark() {
   for (const auto& reward : rewards)
     if (reward) reward->GiveReward();
@@ -72,7 +82,7 @@ void UIMarketItemContainer::GrantAndMark() {
 
 bool UIMarketItemContainer::RewardItems() {
   // A bought item never grants twice, whoever calls.
-  if (IsPurchased()) return false;
+  if (IsPurchased() || IsOwned()) return false;
   {
     engine::SaveStore::Batch batch(GetEngine().save());
     GrantAndMark();
@@ -83,7 +93,7 @@ bool UIMarketItemContainer::RewardItems() {
 
 bool UIMarketItemContainer::PurchaseItem(int gemCost) {
   PlayerCurrencyManager* wallet = Wallet();
-  if (!wallet || IsPurchased() || !wallet->CanAffordGems(gemCost)) return false;
+  if (!wallet || IsPurchased() || IsOwned() || !wallet->CanAffordGems(gemCost)) return false;
   {
     engine::SaveStore::Batch batch(GetEngine().save());
     wallet->OnGemsRewarded(engine::Box(-gemCost));
@@ -99,7 +109,9 @@ void UIMarketItemContainer::ResetMarketItem() {
 }
 
 void UIMarketItemContainer::SetPurchased(bool hasPurchased) {
-  if (auto* overlay = purchasedOverlay.Get()) overlay->SetActive(hasPurchased);
+  const bool owned = !hasPurchased && IsOwned();
+  if (auto* overlay = purchasedOverlay.Get()) overlay->SetActive(hasPurchased || owned);
+  if (auto* text = purchasedText.Get()) text->text = owned ? "OWNED" : "BOUGHT";
 }
 
 void UIUniversalGemPurchaseBtn::ShowCost() {

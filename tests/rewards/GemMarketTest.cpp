@@ -9,11 +9,14 @@
 #include "home/HomeFixture.h"
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
+#include "rewards/PlayerRewards.h"
 #include "rewards/UIMarketItemContainer.h"
 #include "rewards/UIMarketManager.h"
 #include "rewards/UIMarketSet.h"
 #include "rewards/UIUniversalGemPurchaseBtn.h"
 #include "rewards/WheelData.h"
+#include "skins/PlayerSkinManager.h"
+#include "skins/UIPlayerSkinManager.h"
 
 namespace {
 
@@ -128,6 +131,38 @@ TEST(GemMarketTest, BoughtStaysBoughtAcrossARestartUntilItsSetIsReset) {
   EXPECT_TRUE(game.Buy(kRubies, 0)) << "buyable again";
 }
 
+// Cores-2 sells the Ember line's first variant: shown owned and refused once the player has it,
+// whichever screen it came from, so gems are never charged for nothing.
+TEST(GemMarketTest, AnItemWhoseRewardsAreAllOwnedIsShownOwnedAndRefused) {
+  const std::string item = std::string(kCores) + "Row0/Item2/";
+  {
+    MarketFixture game(1000);
+    PlayerSkinManager::instance->Unlock(SkinInfo("SKIN002", 0));  // bought on the skins screen
+    game.ui.WaitFrames(2);
+    ASSERT_TRUE(game.ui.Click("PersistentUICanvas/RewardToast/Content/Card/CloseBtn"));
+    game.ui.WaitSeconds(1.0f);
+    game.Open();
+    EXPECT_TRUE(game.ui.IsShown(item + "Bought"));
+    EXPECT_EQ(game.Text(item + "Bought/Text"), "OWNED");
+    EXPECT_FALSE(game.Buy(kCores, 2)) << "the overlay covers the price";
+    EXPECT_FALSE(game.Item(kCores, 2).PurchaseItem(200));
+    EXPECT_FALSE(game.Item(kCores, 2).RewardItems());
+    EXPECT_EQ(game.Wallet().gems, 1000);
+    EXPECT_FALSE(game.Save().KeyExists("Cores-2"));
+    // An item with anything still to give sells as before.
+    EXPECT_FALSE(game.ui.IsShown(std::string(kCores) + "Row0/Item0/Bought"));
+  }
+  {
+    MarketFixture game(1000);
+    game.Open();
+    ASSERT_FALSE(game.ui.IsShown(item + "Bought"));
+    ASSERT_TRUE(game.Buy(kCores, 2));
+    EXPECT_EQ(game.Wallet().gems, 800) << "the skins screen's price of a first variant";
+    EXPECT_TRUE(PlayerSkinManager::instance->IsSkinUnlocked("SKIN002", 0));
+    EXPECT_EQ(game.Text(item + "Bought/Text"), "BOUGHT");
+  }
+}
+
 TEST(GemMarketTest, RewardsBeyondTheTilesAreGrantedUnseenAndMissingOnesAreSkipped) {
   MarketFixture game(0);
   game.Open();
@@ -158,6 +193,10 @@ TEST(GemMarketTest, TheShippedWheelAndMarketNameOnlyKnownRewardsAndGiveEveryWeig
     for (const auto& item : set.items) {
       EXPECT_GT(item.gemCost, 0) << set.marketLabelString;
       for (const auto& reward : item.rewards) EXPECT_TRUE(reward);
+      // A lone skin costs what the skins screen asks for the variant it grants (the first).
+      if (item.rewards.size() == 1 && std::dynamic_pointer_cast<SOPlayerSkinReward>(item.rewards[0])) {
+        EXPECT_EQ(item.gemCost, UIPlayerSkinManager::GetSkinUnlockCost(0)) << set.marketLabelString;
+      }
     }
 }
 
