@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/save/SaveStore.h"
 #include "profile/PlayerCurrencyManager.h"
@@ -25,9 +26,24 @@ void UIMarketManager::InitializeMarketSets() {
     if (UIMarketSet* s = set.Get()) s->InitializeMarket();
 }
 
+bool UIMarketManager::RestockIfDue() {
+  engine::SaveStore& store = GetEngine().save();
+  const engine::DateTime now = GetEngine().clock().Now();
+  engine::DateTime boundary = now.Date().AddHours(kRestockHour);  // the last 08:00 up to now
+  if (now < boundary) boundary = boundary.AddHours(-24);
+  // A clock set back leaves the last restock ahead of the boundary: no restock.
+  if (store.KeyExists(kLastRestockKey) && store.Load(kLastRestockKey, engine::DateTime{}) >= boundary) return false;
+  engine::SaveStore::Batch batch(store);
+  for (const auto& set : allMarketSets)
+    if (UIMarketSet* s = set.Get()) s->ResetAllMarketItems();
+  store.Save(kLastRestockKey, now);
+  return true;
+}
+
 void UIMarketManager::OpenWindow() {
   UIWindow::OpenWindow();
   InitializeMarketSets();
+  RestockIfDue();
 }
 
 void UIMarketSet::InitializeMarket() {
