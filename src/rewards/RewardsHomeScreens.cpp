@@ -43,7 +43,8 @@ void PlaceWheelSlot(GameObject& wheel, UIChanceWheelManager& manager, const Chan
   slot.rewardBorderImage = &MakeImage(root, "Border", Fill(), "white");
   Panel(root, "Back", Fill(7), {0.12f, 0.14f, 0.24f, 1}, "white");
   slot.rewardIcon = &MakeImage(root, "Icon", Anchored(anchor::Top, 70, 70, 0, -10), "gem");
-  slot.rewardText = &Label(root, "Title", "", BottomStrip(54, 8), {.size = 26, .bold = true});
+  // Inside the border, so a long title ("Verdant Skin") shrinks to fit instead of running over it.
+  slot.rewardText = &Label(root, "Title", "", Anchored(anchor::Bottom, 140, 54, 0, 8), {.size = 26, .bold = true});
   GameObject& overlay = Panel(root, "Received", Fill(), {0, 0, 0, 0.7f}, "white");
   MakeImage(overlay, "Check", Centered(80, 80), "checkmark");
   overlay.SetActive(false);

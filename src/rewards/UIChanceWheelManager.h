@@ -17,8 +17,9 @@
 #include "rewards/UIWheelSlot.h"
 
 // The daily chance wheel, a popup of the home screen. Each calendar day gives one free spin and two
-// through reward offers. A spin draws a rank by weight among the ranks with a prize not won today,
-// then one of that rank's prizes; the prize is chosen, recorded and granted the moment the spin is
+// through reward offers. A spin draws a rank by weight among the ranks with an open prize (not won
+// today, and not one the player already owns, such as a skin line), then one of that rank's open
+// prizes; the prize is chosen, recorded and granted the moment the spin is
 // spent, in one save batch, so quitting mid-turn never loses it. The turn only shows it.
 class UIChanceWheelManager : public UIWindow {
  public:
@@ -55,6 +56,8 @@ class UIChanceWheelManager : public UIWindow {
     float total = 0;
   };
   RankWeights AvailableWeights() const;
+  // Not won today, and not a prize the player already owns (winning it again would add nothing).
+  bool SlotOpen(int index) const;
   // The rank a draw r (0..total) lands on: ranks in order, each taking its weight, a draw on a
   // boundary going to the earlier one; Common when none does.
   static WheelRank RankForDraw(const RankWeights& weights, float r);

@@ -13,6 +13,7 @@
 #include "profile/PlayerManager.h"
 #include "rewards/SOPlayerReward.h"
 #include "rewards/UIChanceWheelManager.h"
+#include "skins/PlayerSkinManager.h"
 
 namespace {
 
@@ -40,9 +41,11 @@ struct WheelFixture : HomeFixture {
     const PlayerCurrencyManager& w = *PlayerManager::instance->playerCurrencyManager;
     return {w.rubies, w.gems, w.cores};
   }
-  // The wallet after granting `slot`'s prize once more, without touching the real one's save.
+  // The wallet after granting `slot`'s prize once more, without touching the real one's save. A
+  // prize that is no amount of a currency (a skin line) leaves it as it is.
   static Balances Plus(Balances b, const SOPlayerReward& reward) {
     const std::string title = reward.GetRewardTitle();
+    if (title.empty() || title[0] < '0' || title[0] > '9') return b;
     const int amount = std::stoi(title);
     if (title.ends_with("Rubies")) b.rubies += amount;
     if (title.ends_with("Gems")) b.gems += amount;
@@ -55,8 +58,9 @@ struct WheelFixture : HomeFixture {
 TEST(ChanceWheelTest, RankWeightsSkipFullyClaimedRanksAndDrawsOnABoundaryGoToTheEarlierRank) {
   WheelFixture game;
   UIChanceWheelManager& wheel = game.Wheel();
-  // The shipped wheel: Common 0,2,4,7; Uncommon 1,6; Rare 3; Epic 5; weights 60, 25, 10, 5.
-  ASSERT_EQ(wheel.slotsByRarity[WheelRank::Epic], std::vector<int>{5});
+  // The shipped wheel: Common 0,2,4,7; Uncommon 1,6; Rare 3; Epic 5, 8 (the Verdant line); weights
+  // 60, 25, 10, 5.
+  ASSERT_EQ(wheel.slotsByRarity[WheelRank::Epic], (std::vector<int>{5, 8}));
   ASSERT_EQ(wheel.slotsByRarity[WheelRank::Common], (std::vector<int>{0, 2, 4, 7}));
   struct Case {
     std::set<int> claimed;
@@ -70,7 +74,7 @@ TEST(ChanceWheelTest, RankWeightsSkipFullyClaimedRanksAndDrawsOnABoundaryGoToThe
       {{}, 60.01f, 100, WheelRank::Uncommon},
       {{}, 85, 100, WheelRank::Uncommon},
       {{}, 100, 100, WheelRank::Epic},
-      {{5}, 95, 95, WheelRank::Rare},  // the Epic prize won: Epic cannot be drawn
+      {{5, 8}, 95, 95, WheelRank::Rare},  // the Epic prizes won: Epic cannot be drawn
       {{0, 2, 4}, 30, 100, WheelRank::Common},  // one Common prize left keeps the whole weight
       {{0, 2, 4, 7}, 0, 40, WheelRank::Uncommon},
       {{0, 2, 4, 7, 1, 6, 3}, 5, 5, WheelRank::Epic},
@@ -204,7 +208,7 @@ TEST(ChanceWheelTest, ASpinIsNotSpentWhenNoPrizeIsLeftOrWhenItsBatchFails) {
   // Every prize of today already won, the free spin still there (e.g. data changed since).
   GameTestStart::SaveRows rows = ReturningPlayer(3);
   rows[UIChanceWheelManager::LAST_SPIN_RESET_KEY] = {"datetime", "\"2026-05-02T00:00:00.0000000\""};
-  rows[UIChanceWheelManager::CLAIMED_PRIZES_KEY] = {"list<int>", "[0,1,2,3,4,5,6,7]"};
+  rows[UIChanceWheelManager::CLAIMED_PRIZES_KEY] = {"list<int>", "[0,1,2,3,4,5,6,7,8]"};
   WheelFixture game(rows);
   game.Open();
   const Balances before = game.Wallet();
@@ -229,6 +233,60 @@ TEST(ChanceWheelTest, ASpinIsNotSpentWhenNoPrizeIsLeftOrWhenItsBatchFails) {
   backend.failWrite = nullptr;
   EXPECT_EQ(dump(), rowsBefore);
   EXPECT_TRUE(fresh.Wheel().hasFreeSpinAvailable);
+}
+
+}  // namespace
+
+namespace {
+
+// The Verdant line is won from the wheel as its text says; its later tiers then sell on the skins
+// screen at once, and the wheel never draws the line again (winning it twice would add nothing).
+TEST(ChanceWheelTest, TheVerdantLineIsWonFromTheWheelThenItsLaterTiersSellAndTheWheelOffersItNoMore) {
+  constexpr int kVerdant = 8;
+  GameTestStart::SaveRows rows = Rows({{"total-runs", {"int", "3"}},
+                                       {"highest-stage-reached", {"list<int>", "[40,0,0,0,0]"}},
+                                       {"player-gems", {"int", "400"}}});
+  // Every other prize won today: the free spin can land only on the line.
+  rows[UIChanceWheelManager::LAST_SPIN_RESET_KEY] = {"datetime", "\"2026-05-02T00:00:00.0000000\""};
+  rows[UIChanceWheelManager::CLAIMED_PRIZES_KEY] = {"list<int>", "[0,1,2,3,4,5,6,7]"};
+  WheelFixture game(rows);
+  UIChanceWheelManager& wheel = game.Wheel();
+  ASSERT_EQ(wheel.wheelSlots[kVerdant]->assignedPlayerReward->GetRewardTitle(), "Verdant Skin");
+  EXPECT_FALSE(PlayerSkinManager::instance->IsSkinUnlocked("SKIN004", 0));
+  game.Open();
+  ASSERT_TRUE(game.ui.Click(kFreeSpin));
+  EXPECT_EQ(wheel.lastPrizeIndex, kVerdant);
+  EXPECT_TRUE(PlayerSkinManager::instance->IsSkinUnlocked("SKIN004", 0));
+  game.ui.WaitSeconds(6.0f);
+  ASSERT_TRUE(game.ui.Click("PersistentUICanvas/RewardToast/Content/Card/CloseBtn"));
+  ASSERT_TRUE(game.ui.Click("HomeCanvas/Wheel/Content/Panel/CloseBtn"));
+  game.ui.WaitSeconds(1.0f);
+
+  // Same visit of home: the line's cover is gone and its second tier sells for 400.
+  ASSERT_TRUE(game.ui.Click("HomeCanvas/TabBar/SkinsTab"));
+  game.ui.WaitFrames(2);
+  const std::string line = "HomeCanvas/Sections/SkinsScreen/Skins/List/Content/SKIN004/";
+  EXPECT_FALSE(game.ui.IsShown(line + "Locked"));
+  EXPECT_EQ(game.Text("HomeCanvas/Sections/SkinsScreen/Skins/Equipped/RubyBonus"), "<sprite name=\"ruby\"> 1.5x");
+  ASSERT_TRUE(game.ui.ScrollTo(line + "Tier1/Locked/BuyBtn"));
+  game.ui.WaitFrames(1);
+  ASSERT_TRUE(game.ui.Click(line + "Tier1/Locked/BuyBtn"));
+  game.ui.WaitFrames(20);
+  ASSERT_TRUE(game.ui.Click("HomeCanvas/Sections/SkinsScreen/Skins/Purchase/Content/Panel/ConfirmBtn"));
+  EXPECT_TRUE(PlayerSkinManager::instance->IsSkinUnlocked("SKIN004", 1));
+  EXPECT_EQ(game.Wallet().gems, 0);
+
+  // The next day the owned line's slot shows as won and is never drawn.
+  game.Clock().Set(engine::DateTime::FromCivil(2026, 5, 3, 12, 0, 0));
+  game.OpenHome();
+  UIChanceWheelManager& next = game.Wheel();
+  EXPECT_TRUE(next.hasFreeSpinAvailable);
+  EXPECT_FALSE(next.SlotOpen(kVerdant));
+  EXPECT_TRUE(next.wheelSlots[kVerdant]->alreadyReceivedOverlay->ActiveSelf());
+  next.claimedPrizeIndices = {0, 1, 2, 3, 4, 6, 7};
+  for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(next.ChoosePrize(), 5) << "the other Epic prize only";
+  next.claimedPrizeIndices = {0, 1, 2, 3, 4, 5, 6, 7};
+  EXPECT_FALSE(next.CanSpinFree()) << "nothing left to win: the spin is kept";
 }
 
 }  // namespace
