@@ -96,6 +96,7 @@ UIChanceWheelManager* PlaceChanceWheel(GameObject& canvas) {
   manager.spinDuration = data->spinDuration;
   manager.extraSpins = data->extraSpins;
   manager.rarityWeights = data->rarityWeights;
+  manager.onPrizeDisplayHold = GameEvent::Get(canvas.GetEngine(), kPrizeDisplayHoldEvent);
   auto [content, panel] = PlacePopupFrame(root, {.panel = Centered(1000, 1480, 0, 20), .shade = 0.65f});
   Label(panel, "Title", "CHANCE WHEEL", TopStrip(100, 30), {.size = 64, .color = kGold, .bold = true});
   Label(panel, "Hint", "One free spin a day, two more with a video", TopStrip(60, 125), {.size = 34, .color = kMuted});

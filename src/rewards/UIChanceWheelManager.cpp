@@ -35,6 +35,10 @@ void UIChanceWheelManager::OnFirstFrame() {
   UpdateButtonStates(false);
 }
 
+void UIChanceWheelManager::OnDestroyed() {
+  if (isSpinning) FireEvent(onPrizeDisplayHold, engine::Box(false));
+}
+
 void UIChanceWheelManager::OpenWindow() {
   UIWindow::OpenWindow();
   UpdateButtonStates(isSpinning);
@@ -189,7 +193,9 @@ void UIChanceWheelManager::Spin(bool adSpin) {
   const float finalAngle = GetEngine().random().Range(15.0f, 35.0f) + 360.0f / n * static_cast<float>(i);
   std::set<int> claimed = claimedPrizeIndices;
   claimed.insert(i);
-  {
+  // Granted now, shown when the wheel stops.
+  FireEvent(onPrizeDisplayHold, engine::Box(true));
+  try {
     engine::SaveStore& save = GetEngine().save();
     engine::SaveStore::Batch batch(save);
     if (adSpin)
@@ -198,6 +204,9 @@ void UIChanceWheelManager::Spin(bool adSpin) {
       save.Save(FREE_SPIN_KEY, false);
     save.Save(CLAIMED_PRIZES_KEY, std::vector<int>(claimed.begin(), claimed.end()));
     if (slot && slot->assignedPlayerReward) slot->assignedPlayerReward->GiveReward();
+  } catch (...) {
+    FireEvent(onPrizeDisplayHold, engine::Box(false));
+    throw;
   }
   if (adSpin)
     --adSpinsRemaining;
@@ -238,4 +247,5 @@ engine::Sequence UIChanceWheelManager::AnimateWheel(int targetSlotIndex, float t
     text->text = slot && slot->assignedPlayerReward ? "You won " + slot->assignedPlayerReward->GetRewardTitle() : "";
   isSpinning = false;
   UpdateButtonStates(false);
+  FireEvent(onPrizeDisplayHold, engine::Box(false));
 }

@@ -55,6 +55,13 @@ struct WheelFixture : HomeFixture {
   std::vector<int> SavedClaims() { return Save().Load(UIChanceWheelManager::CLAIMED_PRIZES_KEY, std::vector<int>{}); }
 };
 
+// A save whose wheel was reset today (the fixture's clock) with `claimed` already won.
+GameTestStart::SaveRows ClaimedToday(const char* claimed, GameTestStart::SaveRows rows = ReturningPlayer(3)) {
+  rows[UIChanceWheelManager::LAST_SPIN_RESET_KEY] = {"datetime", "\"2026-05-02T00:00:00.0000000\""};
+  rows[UIChanceWheelManager::CLAIMED_PRIZES_KEY] = {"list<int>", claimed};
+  return rows;
+}
+
 TEST(ChanceWheelTest, RankWeightsSkipFullyClaimedRanksAndDrawsOnABoundaryGoToTheEarlierRank) {
   WheelFixture game;
   UIChanceWheelManager& wheel = game.Wheel();
@@ -243,13 +250,10 @@ namespace {
 // screen at once, and the wheel never draws the line again (winning it twice would add nothing).
 TEST(ChanceWheelTest, TheVerdantLineIsWonFromTheWheelThenItsLaterTiersSellAndTheWheelOffersItNoMore) {
   constexpr int kVerdant = 8;
-  GameTestStart::SaveRows rows = Rows({{"total-runs", {"int", "3"}},
-                                       {"highest-stage-reached", {"list<int>", "[40,0,0,0,0]"}},
-                                       {"player-gems", {"int", "400"}}});
   // Every other prize won today: the free spin can land only on the line.
-  rows[UIChanceWheelManager::LAST_SPIN_RESET_KEY] = {"datetime", "\"2026-05-02T00:00:00.0000000\""};
-  rows[UIChanceWheelManager::CLAIMED_PRIZES_KEY] = {"list<int>", "[0,1,2,3,4,5,6,7]"};
-  WheelFixture game(rows);
+  WheelFixture game(ClaimedToday("[0,1,2,3,4,5,6,7]", Rows({{"total-runs", {"int", "3"}},
+                                                            {"highest-stage-reached", {"list<int>", "[40,0,0,0,0]"}},
+                                                            {"player-gems", {"int", "400"}}})));
   UIChanceWheelManager& wheel = game.Wheel();
   ASSERT_EQ(wheel.wheelSlots[kVerdant]->assignedPlayerReward->GetRewardTitle(), "Verdant Skin");
   EXPECT_FALSE(PlayerSkinManager::instance->IsSkinUnlocked("SKIN004", 0));
@@ -287,6 +291,56 @@ TEST(ChanceWheelTest, TheVerdantLineIsWonFromTheWheelThenItsLaterTiersSellAndThe
   for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(next.ChoosePrize(), 5) << "the other Epic prize only";
   next.claimedPrizeIndices = {0, 1, 2, 3, 4, 5, 6, 7};
   EXPECT_FALSE(next.CanSpinFree()) << "nothing left to win: the spin is kept";
+}
+
+}  // namespace
+
+namespace {
+
+// A prize is granted and saved the moment the spin is spent, but the currency row and the reward
+// toast show it only once the wheel has stopped, not seconds before.
+TEST(ChanceWheelTest, ThePrizeShowsInTheCurrencyRowAndTheToastOnlyOnceTheWheelStops) {
+  struct Case {
+    const char* name;
+    const char* claimed;  // every slot but the one the spin must land on
+    int slot;
+  };
+  const Case cases[] = {{"1000 rubies", "[0,1,2,3,4,5,7,8]", 6}, {"the Verdant line", "[0,1,2,3,4,5,6,7]", 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WheelFixture game(ClaimedToday(c.claimed));
+    game.Open();
+    const std::string rubies = "HomeCanvas/TopRow/Rubies/Amount";
+    const std::string toast = "PersistentUICanvas/RewardToast/Content";
+    const std::string shownBefore = game.Text(rubies);
+    ASSERT_TRUE(game.ui.Click(kFreeSpin));
+    ASSERT_EQ(game.Wheel().lastPrizeIndex, c.slot);
+    const int saved = game.Save().Load("player-rubies", 0);
+    const bool skin = PlayerSkinManager::instance->IsSkinUnlocked("SKIN004", 0);
+    EXPECT_EQ(skin, c.slot == 8) << "granted as the spin is spent";
+    EXPECT_EQ(saved, c.slot == 6 ? 1000 : 0);
+    for (const float at : {0.1f, 2.5f, 4.5f}) {
+      game.ui.WaitSeconds(at == 0.1f ? 0.1f : 2.0f);
+      ASSERT_TRUE(game.Wheel().isSpinning) << at;
+      EXPECT_EQ(game.Text(rubies), shownBefore) << "still turning at " << at << " s";
+      EXPECT_FALSE(game.ui.IsShown(toast)) << "still turning at " << at << " s";
+    }
+    game.ui.WaitSeconds(1.0f);
+    ASSERT_FALSE(game.Wheel().isSpinning);
+    EXPECT_EQ(game.Text(rubies), std::to_string(saved));
+    EXPECT_EQ(game.ui.IsShown(toast), skin);
+  }
+}
+
+// Leaving home mid-turn lets the held display go: the next toast and the row show at once.
+TEST(ChanceWheelTest, LeavingHomeMidTurnReleasesTheHeldDisplay) {
+  WheelFixture game(ClaimedToday("[0,1,2,3,4,5,6,7]"));
+  game.Open();
+  ASSERT_TRUE(game.ui.Click(kFreeSpin));
+  game.ui.WaitSeconds(1.0f);
+  game.OpenHome();
+  game.ui.WaitFrames(2);
+  EXPECT_TRUE(game.ui.IsShown("PersistentUICanvas/RewardToast/Content")) << "the Verdant toast, released";
 }
 
 }  // namespace
