@@ -7,7 +7,7 @@
 #include "engine/data/DataLoaders.h"
 
 void RegisterCoreModule(engine::Engine& engine) {
-  GameEvent::Declare(engine, {kMessageShowEvent, kRewardPopupEvent, kBGMMuteEvent, kSFXMuteEvent});
+  GameEvent::Declare(engine, {kMessageShowEvent, kRewardPopupEvent, kPrizeDisplayHoldEvent, kBGMMuteEvent, kSFXMuteEvent});
   engine::DataLoaders::Of(engine).Add({.kind = "sounds", .load = [](engine::AssetRegistry& assets, const std::string& dir) {
                                          LoadSoundLibrary(assets, engine::DataFile::Load(dir, "sounds.json"));
                                        }});

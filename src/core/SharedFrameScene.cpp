@@ -72,6 +72,7 @@ engine::GameObject& BuildPersistentUICanvas(engine::Scene& scene) {
   reward.contentContainer = &rewardContent;
   rewardContent.SetActive(false);
   Wire(rewardRoot, kRewardPopupEvent, &reward, &UIRewardPopupManager::SetPopup);
+  Wire(rewardRoot, kPrizeDisplayHoldEvent, &reward, &UIRewardPopupManager::HoldDisplay);
   return canvas;
 }
 

@@ -7,6 +7,9 @@
 // Event assets of the shared frame: every message text and every reward toast goes through these.
 inline constexpr const char* kMessageShowEvent = "MessageShow";  // string
 inline constexpr const char* kRewardPopupEvent = "RewardPopup";  // RewardDisplayInfo
+// Boxed bool: true while a prize already granted must not show yet (a chance wheel still turning),
+// false once it may; the reward toast and the home currency row hold what they are given meanwhile.
+inline constexpr const char* kPrizeDisplayHoldEvent = "onPrizeDisplayHold";
 // The settings tab's switches (boxed bool, true = audible), answered by the sound player.
 inline constexpr const char* kBGMMuteEvent = "onBGMMute";
 inline constexpr const char* kSFXMuteEvent = "onSFXMute";

@@ -62,6 +62,7 @@ void PlaceTopRow(GameObject& canvas, UIMainManager& hub) {
   Wire(row, "onRubiesRewarded", &top, &UIHomeTopRowManager::SetRubiesOwned);
   Wire(row, "onGemsRewarded", &top, &UIHomeTopRowManager::SetGemsOwned);
   Wire(row, "onCoresRewarded", &top, &UIHomeTopRowManager::SetCoresOwned);
+  Wire(row, kPrizeDisplayHoldEvent, &top, &UIHomeTopRowManager::HoldDisplay);
 }
 
 GameObject& PlaceTutorial(GameObject& canvas, const char* name, const char* title,

@@ -29,13 +29,13 @@ std::string WithPluralEndings(std::string text, int shown) {
 
 }  // namespace
 
-std::string SOQuest::GetQuestDesc() const {
+std::string SOQuest::GetQuestDesc(int goal) const {
   static constexpr std::string_view kValue = "(VALUE)";
-  const std::string value = std::to_string(numReq);
+  const std::string value = std::to_string(goal);
   std::string out = questDesc;
   for (size_t at = out.find(kValue); at != std::string::npos; at = out.find(kValue, at + value.size()))
     out.replace(at, kValue.size(), value);
-  return WithPluralEndings(std::move(out), numReq);
+  return WithPluralEndings(std::move(out), goal);
 }
 
 std::vector<int> SOQuestDatabase::GetRandomDailyQuests(int numToGet) const {

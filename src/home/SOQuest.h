@@ -10,7 +10,7 @@
 // with the highest unlocked tier.
 class SOQuest : public engine::Asset {
  public:
-  std::string questDesc;  // every "(VALUE)" shows the base goal; "(s)" is "s" unless that goal is 1
+  std::string questDesc;  // every "(VALUE)" shows the goal the counter counts to; "(s)" is "s" unless it is 1
   int numReq = 1;         // the base goal
   std::shared_ptr<GameEvent> connectedGameEvent;
   int additionPerTier = 0;
@@ -18,7 +18,9 @@ class SOQuest : public engine::Asset {
   // numReq + additionPerTier x the profile's highest unlocked tier index (0 without a profile).
   int GetFinalReq() const;
   int GetFinalReq(int highestTierIndexUnlocked) const { return numReq + additionPerTier * highestTierIndexUnlocked; }
-  std::string GetQuestDesc() const;
+  // The text with the final goal of the profile's tier, or with `goal`.
+  std::string GetQuestDesc() const { return GetQuestDesc(GetFinalReq()); }
+  std::string GetQuestDesc(int goal) const;
 
   std::shared_ptr<GameEvent> GetConnectedGameEvent() const { return connectedGameEvent; }
   void SetConnectedGameEvent(std::shared_ptr<GameEvent> event) { connectedGameEvent = std::move(event); }

@@ -24,6 +24,27 @@ void UIHomeTopRowManager::OnFirstFrame() {
   SetCoresOwned(engine::Box(wallet->cores));
 }
 
-void UIHomeTopRowManager::SetRubiesOwned(const engine::Box& data) { Show(rubiesOwnedText, data); }
-void UIHomeTopRowManager::SetGemsOwned(const engine::Box& data) { Show(gemsOwnedText, data); }
-void UIHomeTopRowManager::SetCoresOwned(const engine::Box& data) { Show(coreOwnedText, data); }
+void UIHomeTopRowManager::Set(Amount& amount, const engine::Box& data) {
+  const int32_t* value = data.As<int32_t>();
+  if (!value) return;
+  if (held_)
+    amount.pending = *value;
+  else
+    Show(this->*amount.label, data);
+}
+
+void UIHomeTopRowManager::SetRubiesOwned(const engine::Box& data) { Set(rubies_, data); }
+void UIHomeTopRowManager::SetGemsOwned(const engine::Box& data) { Set(gems_, data); }
+void UIHomeTopRowManager::SetCoresOwned(const engine::Box& data) { Set(cores_, data); }
+
+void UIHomeTopRowManager::HoldDisplay(const engine::Box& data) {
+  const bool* hold = data.As<bool>();
+  if (!hold) return;
+  held_ = *hold;
+  if (held_) return;
+  for (Amount* amount : {&rubies_, &gems_, &cores_}) {
+    if (!amount->pending) continue;
+    Show(this->*amount->label, engine::Box(*amount->pending));
+    amount->pending.reset();
+  }
+}

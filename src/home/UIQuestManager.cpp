@@ -20,7 +20,7 @@ void UIQuestManager::OnQuestUpdate(const engine::Box& data) {
   }
   if (auto* text = dailyQuestNumText.Get()) text->text = "Daily " + std::to_string(info->dailyQuestIndex + 1) + "/5";
   if (auto* text = currentQuestText.Get())
-    text->text = info->quest->GetQuestDesc() + " " + std::to_string(info->questProgress) + "/" + std::to_string(info->finalReq);
+    text->text = info->quest->GetQuestDesc(info->finalReq) + " " + std::to_string(info->questProgress) + "/" + std::to_string(info->finalReq);
   if (auto* text = gemRewardText.Get()) text->text = "<sprite name=gem>" + std::to_string(info->gemRewardNum);
   if (info->questProgress >= info->finalReq)
     if (auto* button = claimButton.Get()) button->interactable = true;

@@ -53,7 +53,7 @@ void UIUpgradeManager::InitUpgradeByType(const std::vector<std::shared_ptr<SOUpg
   if (!gameplayUpgradeContainer) return;
   for (size_t i = 0; i < tiers.size(); ++i) {
     SOUpgradeTier* tier = tiers[i].get();
-    if (!tier) continue;
+    if (!tier || !tier->forSale) continue;
     tier->LoadTier();
     if (i != 0 && !tier->isUnlocked) continue;
     for (const auto& upgrade : tier->allUpgrades) {

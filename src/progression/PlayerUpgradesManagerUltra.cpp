@@ -128,12 +128,12 @@ std::vector<std::shared_ptr<SOUltraWeaponData>> PlayerUpgradesManager::GetThreeL
     auto it = std::find_if(locked.begin(), locked.end(), [&](const auto& w) { return w->ultraID == key; });
     if (it != locked.end()) locked.erase(it);
   }
-  // The same seed for the same unlock count: within one application run the offer stays the same.
+  // The same seed for the same unlock count keeps the offer across restarts. A generator of its
+  // own: reseeding the global one would replay every later draw of the game.
   const PlayerManager* profile = PlayerManager::instance.Get();
   const int64_t seed = static_cast<int64_t>(profile ? profile->playerSeed : 0) +
                        static_cast<int64_t>(unlockedUltraData.size());
-  engine::Random& random = engine::Random::Global();
-  random.InitState(static_cast<uint32_t>(seed));
+  engine::Random random(static_cast<uint32_t>(seed));
 
   std::vector<std::shared_ptr<SOUltraWeaponData>> offer;
   // At most three, but only two of three locked ones.

@@ -16,6 +16,9 @@ class SOUpgradeTier : public engine::Asset {
   std::vector<std::shared_ptr<SOUpgrades>> allUpgrades;  // row order
   int32_t rubyCost = 0;                                  // 0 or less: shown open in the workshop without being unlocked
   bool isUnlocked = false;                               // run-time; holds the data's value until LoadTier runs
+  // False for a tier of upgrades nothing reads yet: it keeps their run-stat slots and any stored
+  // levels, but neither the workshop nor the in-run panel offers it.
+  bool forSale = true;
 
   std::string UnlockKey() const { return tierName + "-is-unlocked"; }
   void LoadTier();

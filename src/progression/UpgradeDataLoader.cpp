@@ -86,6 +86,7 @@ std::shared_ptr<SOUpgradeDatabase> LoadUpgradeData(engine::AssetRegistry& assets
       tier->tierName = t["tierName"].String();
       tier->rubyCost = t["rubyCost"].Int();
       tier->isUnlocked = t.Get("isUnlocked", false);
+      tier->forSale = t.Get("forSale", true);
       for (const engine::DataNode& u : t["allUpgrades"].Items()) {
         auto upgrade = ReadUpgrade(assets, u);
         // Permanent levels and run slots are keyed by id, so an id can stand only once.
@@ -212,6 +213,9 @@ std::vector<std::string> CheckUpgradeRules(const SOUpgradeDatabase& database) {
     if (tierPath.size() >= 2 && tierPath.compare(tierPath.size() - 2, 2, "/0") == 0)
       problem(tierPath + "/tierName", "feature tier " + Quoted(name) + " after the first tier (so it can be unlocked)",
               "it first");
+    if (tier && !tier->forSale)
+      problem(tierPath + "/forSale", "true for feature tier " + Quoted(name) + " (a tier not sold is never unlocked)",
+              "false");
     if (tier && tier->rubyCost <= 0)
       problem(tierPath + "/rubyCost",
               "more than 0 for feature tier " + Quoted(name) + " (a tier of price 0 is never unlocked)",

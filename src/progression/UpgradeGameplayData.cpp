@@ -62,10 +62,14 @@ std::string UpgradeGameplayData::GetStatString() const {
 
 std::string UpgradeGameplayData::GetHomeStatString() const {
   if (!connectedTowerUpgrade) return engine::FormatPattern(finalStat, "0.##");
+  const SOUpgrades& upgrade = *connectedTowerUpgrade;
   int32_t permanent = 0;
   // Without a permanent record the upgrade would stand at its default permanent level.
-  if (!PermanentLevel(UpgradeID(), permanent)) permanent = connectedTowerUpgrade->baseLevel;
-  return connectedTowerUpgrade->ReturnCurrValue(permanent);
+  if (!PermanentLevel(UpgradeID(), permanent)) permanent = upgrade.baseLevel;
+  // A fresh run starts at its base run level on top of the permanent one; the workshop shows that
+  // value, then the one the next permanent level gives.
+  const int32_t start = engine::SaturatingAdd(upgrade.baseLevel, permanent);
+  return upgrade.ReturnCurrValue(start) + "<sprite=4>" + upgrade.ReturnCurrValue(engine::SaturatingAdd(start, 1));
 }
 
 nlohmann::ordered_json engine::SaveCodec<UpgradeGameplayData>::Encode(const UpgradeGameplayData& data) {

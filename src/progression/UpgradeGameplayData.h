@@ -34,7 +34,8 @@ class UpgradeGameplayData {
   void LevelUpRubyLevel();
   // Run record's value text (run level plus permanent level).
   std::string GetStatString() const;
-  // The permanent value text of this record's upgrade.
+  // The workshop's value text: what a fresh run starts with at the permanent level, an arrow, and
+  // the same after one more permanent level.
   std::string GetHomeStatString() const;
 
   const std::string& UpgradeID() const;

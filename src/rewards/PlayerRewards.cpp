@@ -4,6 +4,7 @@
 #include "engine/text/Format.h"
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
+#include "skins/PlayerSkinManager.h"
 #include "skins/SkinInfo.h"
 
 namespace {
@@ -44,6 +45,11 @@ void SOPlayerDamageChallengeReward::GiveReward() { FireEvent(onDamageChallengeRe
 
 void SOPlayerSkinReward::GiveReward() {
   FireEvent(onPlayerSkinUnlock, engine::Box(std::make_shared<SkinInfo>(skinID, 0)));
+}
+
+bool SOPlayerSkinReward::IsOwned() const {
+  const PlayerSkinManager* skins = PlayerSkinManager::instance.Get();
+  return skins && skins->IsSkinUnlocked(skinID, 0);
 }
 
 void SOPlayerSkinSectionReward::GiveReward() { FireEvent(onSkinSectionUnlocked); }

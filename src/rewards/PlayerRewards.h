@@ -61,6 +61,7 @@ class SOPlayerSkinReward : public SOPlayerReward {
   std::shared_ptr<GameEvent> onPlayerSkinUnlock;  // SkinInfo{skinID, 0}: a reward always owns variant 0
 
   void GiveReward() override;
+  bool IsOwned() const override;
   std::string GetRewardTitle() const override { return skinLineName + " Skin"; }
 };
 

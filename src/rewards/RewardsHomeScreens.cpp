@@ -43,7 +43,8 @@ void PlaceWheelSlot(GameObject& wheel, UIChanceWheelManager& manager, const Chan
   slot.rewardBorderImage = &MakeImage(root, "Border", Fill(), "white");
   Panel(root, "Back", Fill(7), {0.12f, 0.14f, 0.24f, 1}, "white");
   slot.rewardIcon = &MakeImage(root, "Icon", Anchored(anchor::Top, 70, 70, 0, -10), "gem");
-  slot.rewardText = &Label(root, "Title", "", BottomStrip(54, 8), {.size = 26, .bold = true});
+  // Inside the border, so a long title ("Verdant Skin") shrinks to fit instead of running over it.
+  slot.rewardText = &Label(root, "Title", "", Anchored(anchor::Bottom, 140, 54, 0, 8), {.size = 26, .bold = true});
   GameObject& overlay = Panel(root, "Received", Fill(), {0, 0, 0, 0.7f}, "white");
   MakeImage(overlay, "Check", Centered(80, 80), "checkmark");
   overlay.SetActive(false);
@@ -79,7 +80,7 @@ void PlaceMarketItem(GameObject& row, UIMarketSet& set, const MarketData::Item& 
     if (UIMarketItemContainer* it = ref.Get()) it->PurchaseItem(cost);
   });
   GameObject& overlay = Panel(root, "Bought", Fill(), {0, 0, 0, 0.72f}, "white");
-  Label(overlay, "Text", "BOUGHT", Anchored(anchor::Bottom, kItemWidth, 110, 0, 18), {.size = 46, .color = kMuted, .bold = true});
+  item.purchasedText = &Label(overlay, "Text", "BOUGHT", Anchored(anchor::Bottom, kItemWidth, 110, 0, 18), {.size = 46, .color = kMuted, .bold = true});
   overlay.SetActive(false);
   item.purchasedOverlay = &overlay;
   set.allMarketItemContainers.emplace_back(&item);
@@ -95,6 +96,7 @@ UIChanceWheelManager* PlaceChanceWheel(GameObject& canvas) {
   manager.spinDuration = data->spinDuration;
   manager.extraSpins = data->extraSpins;
   manager.rarityWeights = data->rarityWeights;
+  manager.onPrizeDisplayHold = GameEvent::Get(canvas.GetEngine(), kPrizeDisplayHoldEvent);
   auto [content, panel] = PlacePopupFrame(root, {.panel = Centered(1000, 1480, 0, 20), .shade = 0.65f});
   Label(panel, "Title", "CHANCE WHEEL", TopStrip(100, 30), {.size = 64, .color = kGold, .bold = true});
   Label(panel, "Hint", "One free spin a day, two more with a video", TopStrip(60, 125), {.size = 34, .color = kMuted});

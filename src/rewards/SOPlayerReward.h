@@ -13,6 +13,8 @@ class SOPlayerReward : public engine::Asset {
   ItemRank rewardRank = ItemRank::Common;
 
   virtual void GiveReward() = 0;
+  // True when granting would add nothing the player lacks (a skin variant already owned).
+  virtual bool IsOwned() const { return false; }
   virtual std::string GetRewardTitle() const = 0;
   virtual std::string GetRewardSprite() const { return rewardSprite; }
 };

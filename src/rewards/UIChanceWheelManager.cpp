@@ -35,6 +35,10 @@ void UIChanceWheelManager::OnFirstFrame() {
   UpdateButtonStates(false);
 }
 
+void UIChanceWheelManager::OnDestroyed() {
+  if (isSpinning) FireEvent(onPrizeDisplayHold, engine::Box(false));
+}
+
 void UIChanceWheelManager::OpenWindow() {
   UIWindow::OpenWindow();
   UpdateButtonStates(isSpinning);
@@ -64,7 +68,7 @@ void UIChanceWheelManager::LoadSpinStatus() {
   claimedPrizeIndices.clear();
   for (int index : save.Load(CLAIMED_PRIZES_KEY, std::vector<int>{})) claimedPrizeIndices.insert(index);
   for (size_t i = 0; i < wheelSlots.size(); ++i)
-    if (UIWheelSlot* slot = wheelSlots[i].Get()) slot->SetReceived(claimedPrizeIndices.contains(static_cast<int>(i)));
+    if (UIWheelSlot* slot = wheelSlots[i].Get()) slot->SetReceived(!SlotOpen(static_cast<int>(i)));
   // A clock set back gives a negative difference and no reset.
   const engine::TimeSpan sinceReset = GetEngine().clock().Today() - lastSpinReset.Date();
   if (sinceReset >= engine::TimeSpan::FromDays(1)) DailyReset();
@@ -83,8 +87,8 @@ void UIChanceWheelManager::DailyReset() {
     save.Save(LAST_SPIN_RESET_KEY, lastSpinReset);
     save.Save(CLAIMED_PRIZES_KEY, std::vector<int>{});
   }
-  for (const auto& slot : wheelSlots)
-    if (UIWheelSlot* s = slot.Get()) s->SetReceived(false);
+  for (size_t i = 0; i < wheelSlots.size(); ++i)
+    if (UIWheelSlot* slot = wheelSlots[i].Get()) slot->SetReceived(!SlotOpen(static_cast<int>(i)));
   UpdateButtonStates(false);
 }
 
@@ -107,7 +111,7 @@ UIChanceWheelManager::RankWeights UIChanceWheelManager::AvailableWeights() const
     const auto slots = slotsByRarity.find(entry.rank);
     if (slots == slotsByRarity.end()) continue;
     bool open = false;
-    for (int index : slots->second) open = open || !claimedPrizeIndices.contains(index);
+    for (int index : slots->second) open = open || SlotOpen(index);
     if (!open) continue;
     const int rank = static_cast<int>(entry.rank);
     if (rank < 0 || rank >= kRankCount) continue;
@@ -115,6 +119,12 @@ UIChanceWheelManager::RankWeights UIChanceWheelManager::AvailableWeights() const
     out.total += entry.weight;
   }
   return out;
+}
+
+bool UIChanceWheelManager::SlotOpen(int index) const {
+  if (index < 0 || static_cast<size_t>(index) >= wheelSlots.size() || claimedPrizeIndices.contains(index)) return false;
+  const UIWheelSlot* slot = wheelSlots[static_cast<size_t>(index)].Get();
+  return !(slot && slot->assignedPlayerReward && slot->assignedPlayerReward->IsOwned());
 }
 
 WheelRank UIChanceWheelManager::RankForDraw(const RankWeights& weights, float r) {
@@ -142,7 +152,7 @@ std::optional<int> UIChanceWheelManager::ChoosePrize() {
   const WheelRank rank = RankForDraw(weights, random.Range(0.0f, weights.total));
   std::vector<int> open;
   for (int index : slotsByRarity[rank])
-    if (!claimedPrizeIndices.contains(index)) open.push_back(index);
+    if (SlotOpen(index)) open.push_back(index);
   if (open.empty()) {
     engine::Log::PrintError(engine::Format("No available slots for rank {0}!", RankName(rank)));
     return std::nullopt;
@@ -183,7 +193,9 @@ void UIChanceWheelManager::Spin(bool adSpin) {
   const float finalAngle = GetEngine().random().Range(15.0f, 35.0f) + 360.0f / n * static_cast<float>(i);
   std::set<int> claimed = claimedPrizeIndices;
   claimed.insert(i);
-  {
+  // Granted now, shown when the wheel stops.
+  FireEvent(onPrizeDisplayHold, engine::Box(true));
+  try {
     engine::SaveStore& save = GetEngine().save();
     engine::SaveStore::Batch batch(save);
     if (adSpin)
@@ -192,6 +204,9 @@ void UIChanceWheelManager::Spin(bool adSpin) {
       save.Save(FREE_SPIN_KEY, false);
     save.Save(CLAIMED_PRIZES_KEY, std::vector<int>(claimed.begin(), claimed.end()));
     if (slot && slot->assignedPlayerReward) slot->assignedPlayerReward->GiveReward();
+  } catch (...) {
+    FireEvent(onPrizeDisplayHold, engine::Box(false));
+    throw;
   }
   if (adSpin)
     --adSpinsRemaining;
@@ -232,4 +247,5 @@ engine::Sequence UIChanceWheelManager::AnimateWheel(int targetSlotIndex, float t
     text->text = slot && slot->assignedPlayerReward ? "You won " + slot->assignedPlayerReward->GetRewardTitle() : "";
   isSpinning = false;
   UpdateButtonStates(false);
+  FireEvent(onPrizeDisplayHold, engine::Box(false));
 }

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "core/GameEvent.h"
 #include "core/UIWindow.h"
 #include "core/WheelRank.h"
 #include "engine/core/GameObject.h"
@@ -17,9 +18,11 @@
 #include "rewards/UIWheelSlot.h"
 
 // The daily chance wheel, a popup of the home screen. Each calendar day gives one free spin and two
-// through reward offers. A spin draws a rank by weight among the ranks with a prize not won today,
-// then one of that rank's prizes; the prize is chosen, recorded and granted the moment the spin is
-// spent, in one save batch, so quitting mid-turn never loses it. The turn only shows it.
+// through reward offers. A spin draws a rank by weight among the ranks with an open prize (not won
+// today, and not one the player already owns, such as a skin line), then one of that rank's open
+// prizes; the prize is chosen, recorded and granted the moment the spin is spent, in one save batch,
+// so quitting mid-turn never loses it. The turn only shows it: the prize's display (the currency
+// row, the reward toast) is held until the wheel stops.
 class UIChanceWheelManager : public UIWindow {
  public:
   static constexpr const char* FREE_SPIN_KEY = "free-wheel-spin";
@@ -44,6 +47,7 @@ class UIChanceWheelManager : public UIWindow {
   engine::Ref<engine::ui::Button> adSpinButton;
   engine::Ref<engine::ui::Text> adSpinText;
   engine::Ref<engine::ui::Text> prizeText;  // the last prize, once the turn has shown it
+  std::shared_ptr<GameEvent> onPrizeDisplayHold;  // boxed bool: true as a spin grants, false as it stops
   std::map<WheelRank, std::vector<int>> slotsByRarity;
   bool isSpinning = false;
   int lastPrizeIndex = -1;  // the slot the last spin granted
@@ -55,6 +59,8 @@ class UIChanceWheelManager : public UIWindow {
     float total = 0;
   };
   RankWeights AvailableWeights() const;
+  // Not won today, and not a prize the player already owns (winning it again would add nothing).
+  bool SlotOpen(int index) const;
   // The rank a draw r (0..total) lands on: ranks in order, each taking its weight, a draw on a
   // boundary going to the earlier one; Common when none does.
   static WheelRank RankForDraw(const RankWeights& weights, float r);
@@ -75,6 +81,8 @@ class UIChanceWheelManager : public UIWindow {
 
  protected:
   void OnFirstFrame() override;
+  // A turn cut short (home left mid-spin) lets the held display go.
+  void OnDestroyed() override;
 
  private:
   void BuildSlots();

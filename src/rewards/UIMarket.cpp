@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/save/SaveStore.h"
 #include "profile/PlayerCurrencyManager.h"
@@ -25,9 +26,24 @@ void UIMarketManager::InitializeMarketSets() {
     if (UIMarketSet* s = set.Get()) s->InitializeMarket();
 }
 
+bool UIMarketManager::RestockIfDue() {
+  engine::SaveStore& store = GetEngine().save();
+  const engine::DateTime now = GetEngine().clock().Now();
+  engine::DateTime boundary = now.Date().AddHours(kRestockHour);  // the last 08:00 up to now
+  if (now < boundary) boundary = boundary.AddHours(-24);
+  // A clock set back leaves the last restock ahead of the boundary: no restock.
+  if (store.KeyExists(kLastRestockKey) && store.Load(kLastRestockKey, engine::DateTime{}) >= boundary) return false;
+  engine::SaveStore::Batch batch(store);
+  for (const auto& set : allMarketSets)
+    if (UIMarketSet* s = set.Get()) s->ResetAllMarketItems();
+  store.Save(kLastRestockKey, now);
+  return true;
+}
+
 void UIMarketManager::OpenWindow() {
   UIWindow::OpenWindow();
   InitializeMarketSets();
+  RestockIfDue();
 }
 
 void UIMarketSet::InitializeMarket() {
@@ -64,6 +80,16 @@ void UIMarketItemContainer::LoadMarketItem() { SetPurchased(IsPurchased()); }
 
 bool UIMarketItemContainer::IsPurchased() { return GetEngine().save().Load(marketItemIDString, false); }
 
+bool UIMarketItemContainer::IsOwned() const {
+  bool any = false;
+  for (const auto& reward : rewards) {
+    if (!reward) continue;
+    if (!reward->IsOwned()) return false;
+    any = true;
+  }
+  return any;
+}
+
 void UIMarketItemContainer::GrantAndMark() {
   for (const auto& reward : rewards)
     if (reward) reward->GiveReward();
@@ -72,7 +98,7 @@ void UIMarketItemContainer::GrantAndMark() {
 
 bool UIMarketItemContainer::RewardItems() {
   // A bought item never grants twice, whoever calls.
-  if (IsPurchased()) return false;
+  if (IsPurchased() || IsOwned()) return false;
   {
     engine::SaveStore::Batch batch(GetEngine().save());
     GrantAndMark();
@@ -83,7 +109,7 @@ bool UIMarketItemContainer::RewardItems() {
 
 bool UIMarketItemContainer::PurchaseItem(int gemCost) {
   PlayerCurrencyManager* wallet = Wallet();
-  if (!wallet || IsPurchased() || !wallet->CanAffordGems(gemCost)) return false;
+  if (!wallet || IsPurchased() || IsOwned() || !wallet->CanAffordGems(gemCost)) return false;
   {
     engine::SaveStore::Batch batch(GetEngine().save());
     wallet->OnGemsRewarded(engine::Box(-gemCost));
@@ -99,7 +125,9 @@ void UIMarketItemContainer::ResetMarketItem() {
 }
 
 void UIMarketItemContainer::SetPurchased(bool hasPurchased) {
-  if (auto* overlay = purchasedOverlay.Get()) overlay->SetActive(hasPurchased);
+  const bool owned = !hasPurchased && IsOwned();
+  if (auto* overlay = purchasedOverlay.Get()) overlay->SetActive(hasPurchased || owned);
+  if (auto* text = purchasedText.Get()) text->text = owned ? "OWNED" : "BOUGHT";
 }
 
 void UIUniversalGemPurchaseBtn::ShowCost() {

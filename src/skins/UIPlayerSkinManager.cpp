@@ -27,6 +27,12 @@ int32_t UIPlayerSkinManager::GetSkinUnlockCost(int skinTier) {
 
 std::string UIPlayerSkinManager::GemPriceText(int32_t gems) { return engine::Format("<sprite name=\"gem\"> {0}", gems); }
 
+void UIPlayerSkinManager::RefreshLocks() {
+  for (const auto& [id, ref] : allSkinSetContainers)
+    if (UIPlayerSkinSetContainer* line = ref.Get()) line->ShowLocks();
+  SetEquippedSkinUI();
+}
+
 void UIPlayerSkinManager::InitializeSkins() {
   for (const auto& [id, line] : allSkinSetContainers)
     if (auto* l = line.Get()) GetEngine().Destroy(l->gameObject());

@@ -79,10 +79,17 @@ class UIPlayerSkinManager : public UIWindow {
   void EquipSkinTier(UIPlayerSkinTierContainer& tile);
   void OpenSkinInfoScreen(UIPlayerSkinTierContainer& selectedSkinTierContainer);
   void OpenSkinPurchaseConfirmation(UIPlayerSkinSetContainer& skinSetContainer, int skinTier);
+  // Shows each line's locks and the ruby bonus as the collection has them now: a variant won
+  // elsewhere (the wheel) while the screen was hidden opens its line, so the line's later tiers can
+  // be bought.
+  void RefreshLocks();
   // 0 for a tier outside 0..2.
   static int32_t GetSkinUnlockCost(int skinTier);
   // "<sprite name="gem"> 200"
   static std::string GemPriceText(int32_t gems);
+
+ protected:
+  void OnEnable() override { RefreshLocks(); }
 
  private:
   std::shared_ptr<SOSkin> equippedLine_;

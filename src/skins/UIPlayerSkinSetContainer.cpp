@@ -75,20 +75,27 @@ void UIPlayerSkinSetContainer::SetSkinSetContainer(std::shared_ptr<SOSkin> currS
   SetText(skinSetNameText, skin.skinLineName);
   SetSprite(skinOrbImage, firstPicture);
   const PlayerSkinManager* owned = PlayerSkinManager::instance.Get();
-  for (int tier = 0; tier < static_cast<int>(skinTierContainers.size()); ++tier) {
-    UIPlayerSkinTierContainer* tile = skinTierContainers[static_cast<size_t>(tier)].Get();
-    if (!tile) continue;
-    tile->SetTierContainer(connectedSkin_, manager, tier);
-    tile->SetLockedOverlay(!(owned && owned->IsSkinUnlocked(skin.skinID, tier)));
-  }
+  for (int tier = 0; tier < static_cast<int>(skinTierContainers.size()); ++tier)
+    if (UIPlayerSkinTierContainer* tile = skinTierContainers[static_cast<size_t>(tier)].Get())
+      tile->SetTierContainer(connectedSkin_, manager, tier);
+  ShowLocks();
   SetText(skinOrbAmountText, std::to_string(owned ? owned->GetOrbsOwned(skin.skinID) : 0));
   SetSprite(lockedSkinImage, firstPicture);
   SetText(skinLineLockedText, skin.skinLineName);
-  SetShown(lockedOverlay, !(owned && owned->IsSkinUnlocked(skin.skinID, 0)));
   SetText(gemUnlockCost, UIPlayerSkinManager::GemPriceText(UIPlayerSkinManager::GetSkinUnlockCost(0)));
   SetText(howToUnlockText, skin.goalUnlock);
   SetShown(gemUnlockContainer, skin.isUnlockedByGems);
   SetShown(goalUnlockContainer, !skin.isUnlockedByGems);
+}
+
+void UIPlayerSkinSetContainer::ShowLocks() {
+  if (!connectedSkin_) return;
+  const PlayerSkinManager* owned = PlayerSkinManager::instance.Get();
+  const std::string& id = connectedSkin_->skinID;
+  for (int tier = 0; tier < static_cast<int>(skinTierContainers.size()); ++tier)
+    if (UIPlayerSkinTierContainer* tile = skinTierContainers[static_cast<size_t>(tier)].Get())
+      tile->SetLockedOverlay(!(owned && owned->IsSkinUnlocked(id, tier)));
+  SetShown(lockedOverlay, !(owned && owned->IsSkinUnlocked(id, 0)));
 }
 
 void UIPlayerSkinSetContainer::SetTierUnlocked(int tierNum) {

@@ -78,6 +78,8 @@ class UIPlayerSkinSetContainer : public engine::Component {
   void SetSkinSetContainer(std::shared_ptr<SOSkin> currSkin, UIPlayerSkinManager& manager);
   // Shows the tile of that tier, and the line, unlocked.
   void SetTierUnlocked(int tierNum);
+  // The line's cover and each tile's lock as the collection has them now.
+  void ShowLocks();
   // The line cover's buy button: the purchase window for tier 0, when the gems cover it now; else
   // the message.
   void UnlockBaseSkin();

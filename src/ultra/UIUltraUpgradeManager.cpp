@@ -13,8 +13,7 @@
 
 namespace {
 
-// Weapons of the profile's database that are not unlocked yet, counted without drawing an offer
-// (the offer reseeds the global generator).
+// Weapons of the profile's database that are not unlocked yet, counted without drawing an offer.
 size_t LockedWeapons(const PlayerUpgradesManager& upgrades) {
   if (!upgrades.ultraWeaponDatabase) return 0;
   const auto& all = upgrades.ultraWeaponDatabase->allUltraWeapons;

@@ -156,13 +156,14 @@ void UIMainUpgradeManager::SetTierContainers(const std::vector<std::shared_ptr<S
   bool stop = false;
   for (size_t i = 0; i < upgradeList.size(); ++i) {
     const std::shared_ptr<SOUpgradeTier>& tier = upgradeList[i];
-    if (!tier) continue;
+    if (!tier || !tier->forSale) continue;
     tier->LoadTier();
     engine::GameObject& root = GetEngine().Instantiate(tierContainerPrefab, contentContainer);
     auto* panel = root.GetComponent<UIMainUpgradeTierContainer>();
     if (!panel) continue;
     root.SetName(tier->tierName);  // so scripts and autoplay can name the panel
-    panel->SetContainer(tier, static_cast<int>(i));
+    // The panel's place in its column, which skips the tiers not shown.
+    panel->SetContainer(tier, static_cast<int>(Column(upgradeType).size()));
     if (stop)
       root.SetActive(false);
     else if (!tier->isUnlocked && tier->rubyCost != 0)

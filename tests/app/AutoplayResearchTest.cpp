@@ -88,7 +88,7 @@ TEST(AutoplayResearchTest, BuysTheNextLabSlotAndRushesAResearchThatWouldOutlastI
     engine.save().Save("has-claimed-free-gems", true);
     RegisterGameModules(engine);
     LoadGameData(engine);
-    auto clock = UseAutoplayClock(engine, false);
+    auto clock = UseAutoplayClock(engine);
     if (c.freeRushesUsed) {
       engine.save().Save("rush-ads-watched", 3);
       engine.save().Save("last-rush-research-daily-check", clock->Now());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/GameplayManager.h"
 #include "engine/platform/Clock.h"
 #include "home/DailyQuestInfo.h"
 #include "home/HomeFixture.h"
@@ -103,10 +104,12 @@ TEST(DailyQuests, GoalDescriptionAndRewardGrowWithTheTier) {
   tenByFive.additionPerTier = 5;
   tenByFive.questDesc = "Win (VALUE) times, (VALUE)!";
   EXPECT_EQ(tenByFive.GetFinalReq(), 20);
-  EXPECT_EQ(tenByFive.GetQuestDesc(), "Win 10 times, 10!");
+  // The text names the goal the counter counts to, never the base goal.
+  EXPECT_EQ(tenByFive.GetQuestDesc(), "Win 20 times, 20!");
+  EXPECT_EQ(tenByFive.GetQuestDesc(10), "Win 10 times, 10!");
   EXPECT_EQ(PlayerQuestsManager::GemReward(), 15);
   // Workshop upgrades: 3 + 1 per tier.
-  EXPECT_EQ(game.Text(std::string(kPanel) + "/Quest"), "Buy 3 workshop upgrades 0/5");
+  EXPECT_EQ(game.Text(std::string(kPanel) + "/Quest"), "Buy 5 workshop upgrades 0/5");
   EXPECT_EQ(game.Text(std::string(kPanel) + "/Reward"), "<sprite name=gem>15");
 }
 
@@ -167,7 +170,7 @@ TEST(DailyQuests, ReachedQuestIsShownCappedAndClaimedInOneBatchThenTheListenerMo
   const std::string claim = std::string(kPanel) + "/ClaimBtn";
   EXPECT_FALSE(game.ui.IsInteractable(claim));
   const auto workshop = GameEvent::Get(game.start.engine, "onFactoryUpgrade");
-  const auto stages = GameEvent::Get(game.start.engine, "onStageNumIncreased");
+  const auto stages = GameEvent::Get(game.start.engine, "onStageNumIncrease");
   workshop->Fire(engine::Box(5.0));
   stages->Fire();  // not this quest's event
   game.start.engine.StepFrames(1);
@@ -247,6 +250,36 @@ TEST(DailyQuests, WorkshopPurchasesCountThroughTheScreens) {
   game.start.engine.StepFrames(2);
   EXPECT_EQ(game.Text(std::string(kPanel) + "/Quest"), "Buy 3 workshop upgrades 3/3");
   EXPECT_TRUE(game.ui.IsInteractable(std::string(kPanel) + "/ClaimBtn"));
+}
+
+// "Clear 30 stages" in a real run: the stage announcement of a run's start or of a resume clears
+// nothing; each stage cleared counts once.
+TEST(DailyQuests, ClearStagesCountsClearedStagesOnlyNotRunStartsOrResumes) {
+  struct Case {
+    const char* name;
+    int savedStage;  // 0: a fresh start from the START button
+  };
+  for (const Case c : {Case{"fresh start", 0}, Case{"resume", 3}}) {
+    SCOPED_TRACE(c.name);
+    GameTestStart::SaveRows rows = Drawn({3, 0, 1, 2, 4}, 0);
+    if (c.savedStage > 0) {
+      rows["is-mid-run"] = {"bool", "true"};
+      rows["mid-run-stage-num"] = Int(c.savedStage);
+    }
+    QuestLaunch game(rows, kNoon);
+    ASSERT_EQ(game.Quests().CurrentQuest()->id, "stages");
+    const char* button = c.savedStage > 0 ? "HomeCanvas/MidRunPopup/Panel/LoadsBtns/ContinueBtn" : kHomeStart;
+    ASSERT_TRUE(game.ui.Click(button));
+    ASSERT_TRUE(game.start.StepUntilScene("GameplayScene"));
+    game.start.engine.StepFrames(5);
+    const int first = std::max(c.savedStage, 1);
+    ASSERT_TRUE(GameplayManager::instance);
+    ASSERT_EQ(GameplayManager::instance->stageNum(), first);
+    EXPECT_EQ(game.Quests().currentDailyQuestProgress, 0) << "the run's first announcement cleared nothing";
+    ASSERT_TRUE(game.start.engine.StepUntil(
+        [&] { return GameplayManager::instance && GameplayManager::instance->stageNum() >= first + 2; }, 60 * 600));
+    EXPECT_EQ(game.Quests().currentDailyQuestProgress, GameplayManager::instance->stageNum() - first);
+  }
 }
 
 // The data loader asks for five quests; a shorter list (edited in memory here) still never reads

@@ -177,7 +177,7 @@ TEST(FactoryWarTest, LaterHitsLeaveTheOpenVictoryPopupAsItIs) {
     war.home.start.engine.StepSeconds(0.5f);
   }
   EXPECT_TRUE(war.home.ui.IsShown(std::string(kVictory) + "HomeBtn"));
-  EXPECT_EQ(war.home.Text(std::string(kVictory) + "Text"), "Scrap Works HAS BEEN DEFEATED!");
+  EXPECT_EQ(war.home.Text(std::string(kVictory) + "Text"), "SCRAP WORKS HAS BEEN DEFEATED!");
 }
 
 TEST(FactoryWarTest, MinionsHeadForTheLowestEnemyOrElseTheFactorysSpawnPoint) {

@@ -209,6 +209,8 @@ TEST(UpgradeRulesTest, EachBrokenRuleIsReportedPlainly) {
        },
        "/upgradeID: expected an id of this column (its first token \"OFF\"), found \"UTIL004\""},
       {"free feature tier", [&](SOUpgradeDatabase& db) { tierOf(db, "OFF013")->rubyCost = 0; }, "/allOffenseUpgradeTiers/5/rubyCost: expected more than 0 for feature tier \"Orb Shot\""},
+      {"feature tier not sold", [&](SOUpgradeDatabase& db) { tierOf(db, "DEF009")->forSale = false; },
+       "/allDefenseUpgradeTiers/3/forSale: expected true for feature tier \"Push Wave\" (a tier not sold is never unlocked), found false"},
       {"feature tier first",
        [&](SOUpgradeDatabase& db) { std::swap(db.allDefenseUpgradeTiers[0], db.allDefenseUpgradeTiers[1]); },
        "/allDefenseUpgradeTiers/0/tierName: expected feature tier \"Retaliation\" after the first tier"},

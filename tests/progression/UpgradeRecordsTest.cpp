@@ -79,7 +79,9 @@ TEST_F(UpgradeRecordsTest, RunRecordsCountThePermanentLevelForValueButNotForCoin
   EXPECT_FLOAT_EQ(run.finalStat, damage->GetValueAtLevel(5));
   EXPECT_EQ(run.currCost, 40);  // coin price at the run level alone: 10 x 2^2
   EXPECT_EQ(run.GetStatString(), "20");
-  EXPECT_EQ(run.GetHomeStatString(), "16");  // the permanent value, from a run record too
+  // A fresh run's start (base run level 1 on permanent 3) and the next permanent level's, from a run
+  // record too.
+  EXPECT_EQ(run.GetHomeStatString(), "18<sprite=4>20");
 }
 
 TEST_F(UpgradeRecordsTest, RunRecordAtLevelZeroOnPermanentZeroIsWorthNothingAndCostsTheBasePrice) {
@@ -97,7 +99,7 @@ TEST_F(UpgradeRecordsTest, WithoutAProfileARunRecordCountsItsRunLevelAlone) {
   run.SetStats();
   EXPECT_FLOAT_EQ(run.finalStat, 14.0f);
   EXPECT_EQ(run.GetStatString(), "14");
-  EXPECT_EQ(run.GetHomeStatString(), "12");  // the upgrade's default permanent level
+  EXPECT_EQ(run.GetHomeStatString(), "14<sprite=4>16");  // on the upgrade's default permanent level
 
   UpgradeGameplayData loose;  // bound to no upgrade
   loose.finalStat = 2.345f;

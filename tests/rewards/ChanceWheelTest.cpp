@@ -13,6 +13,7 @@
 #include "profile/PlayerManager.h"
 #include "rewards/SOPlayerReward.h"
 #include "rewards/UIChanceWheelManager.h"
+#include "skins/PlayerSkinManager.h"
 
 namespace {
 
@@ -40,9 +41,11 @@ struct WheelFixture : HomeFixture {
     const PlayerCurrencyManager& w = *PlayerManager::instance->playerCurrencyManager;
     return {w.rubies, w.gems, w.cores};
   }
-  // The wallet after granting `slot`'s prize once more, without touching the real one's save.
+  // The wallet after granting `slot`'s prize once more, without touching the real one's save. A
+  // prize that is no amount of a currency (a skin line) leaves it as it is.
   static Balances Plus(Balances b, const SOPlayerReward& reward) {
     const std::string title = reward.GetRewardTitle();
+    if (title.empty() || title[0] < '0' || title[0] > '9') return b;
     const int amount = std::stoi(title);
     if (title.ends_with("Rubies")) b.rubies += amount;
     if (title.ends_with("Gems")) b.gems += amount;
@@ -52,11 +55,19 @@ struct WheelFixture : HomeFixture {
   std::vector<int> SavedClaims() { return Save().Load(UIChanceWheelManager::CLAIMED_PRIZES_KEY, std::vector<int>{}); }
 };
 
+// A save whose wheel was reset today (the fixture's clock) with `claimed` already won.
+GameTestStart::SaveRows ClaimedToday(const char* claimed, GameTestStart::SaveRows rows = ReturningPlayer(3)) {
+  rows[UIChanceWheelManager::LAST_SPIN_RESET_KEY] = {"datetime", "\"2026-05-02T00:00:00.0000000\""};
+  rows[UIChanceWheelManager::CLAIMED_PRIZES_KEY] = {"list<int>", claimed};
+  return rows;
+}
+
 TEST(ChanceWheelTest, RankWeightsSkipFullyClaimedRanksAndDrawsOnABoundaryGoToTheEarlierRank) {
   WheelFixture game;
   UIChanceWheelManager& wheel = game.Wheel();
-  // The shipped wheel: Common 0,2,4,7; Uncommon 1,6; Rare 3; Epic 5; weights 60, 25, 10, 5.
-  ASSERT_EQ(wheel.slotsByRarity[WheelRank::Epic], std::vector<int>{5});
+  // The shipped wheel: Common 0,2,4,7; Uncommon 1,6; Rare 3; Epic 5, 8 (the Verdant line); weights
+  // 60, 25, 10, 5.
+  ASSERT_EQ(wheel.slotsByRarity[WheelRank::Epic], (std::vector<int>{5, 8}));
   ASSERT_EQ(wheel.slotsByRarity[WheelRank::Common], (std::vector<int>{0, 2, 4, 7}));
   struct Case {
     std::set<int> claimed;
@@ -70,7 +81,7 @@ TEST(ChanceWheelTest, RankWeightsSkipFullyClaimedRanksAndDrawsOnABoundaryGoToThe
       {{}, 60.01f, 100, WheelRank::Uncommon},
       {{}, 85, 100, WheelRank::Uncommon},
       {{}, 100, 100, WheelRank::Epic},
-      {{5}, 95, 95, WheelRank::Rare},  // the Epic prize won: Epic cannot be drawn
+      {{5, 8}, 95, 95, WheelRank::Rare},  // the Epic prizes won: Epic cannot be drawn
       {{0, 2, 4}, 30, 100, WheelRank::Common},  // one Common prize left keeps the whole weight
       {{0, 2, 4, 7}, 0, 40, WheelRank::Uncommon},
       {{0, 2, 4, 7, 1, 6, 3}, 5, 5, WheelRank::Epic},
@@ -204,7 +215,7 @@ TEST(ChanceWheelTest, ANewPlayersCoreCounterShowsAndFollowsTheCoresTheWheelPays)
   // Every prize of today won but the ten cores: the day's free spin must pay them.
   GameTestStart::SaveRows rows = ReturningPlayer(3);
   rows[UIChanceWheelManager::LAST_SPIN_RESET_KEY] = {"datetime", "\"2026-05-02T00:00:00.0000000\""};
-  rows[UIChanceWheelManager::CLAIMED_PRIZES_KEY] = {"list<int>", "[0,1,2,4,5,6,7]"};
+  rows[UIChanceWheelManager::CLAIMED_PRIZES_KEY] = {"list<int>", "[0,1,2,4,5,6,7,8]"};
   rows["player-cores"] = {"int", "7"};
   WheelFixture game(rows);
   constexpr const char* kCores = "HomeCanvas/TopRow/Cores";
@@ -214,6 +225,7 @@ TEST(ChanceWheelTest, ANewPlayersCoreCounterShowsAndFollowsTheCoresTheWheelPays)
   ASSERT_TRUE(game.ui.Click(kFreeSpin));
   ASSERT_EQ(game.Wheel().lastPrizeIndex, 3);
   EXPECT_EQ(game.Wallet().cores, 17);
+  game.ui.WaitSeconds(6.0f);  // the prize shows once the wheel stops
   EXPECT_TRUE(game.ui.IsShown(kCores));
   EXPECT_EQ(game.Text(std::string(kCores) + "/Amount"), "17");
 }
@@ -222,7 +234,7 @@ TEST(ChanceWheelTest, ASpinIsNotSpentWhenNoPrizeIsLeftOrWhenItsBatchFails) {
   // Every prize of today already won, the free spin still there (e.g. data changed since).
   GameTestStart::SaveRows rows = ReturningPlayer(3);
   rows[UIChanceWheelManager::LAST_SPIN_RESET_KEY] = {"datetime", "\"2026-05-02T00:00:00.0000000\""};
-  rows[UIChanceWheelManager::CLAIMED_PRIZES_KEY] = {"list<int>", "[0,1,2,3,4,5,6,7]"};
+  rows[UIChanceWheelManager::CLAIMED_PRIZES_KEY] = {"list<int>", "[0,1,2,3,4,5,6,7,8]"};
   WheelFixture game(rows);
   game.Open();
   const Balances before = game.Wallet();
@@ -247,6 +259,107 @@ TEST(ChanceWheelTest, ASpinIsNotSpentWhenNoPrizeIsLeftOrWhenItsBatchFails) {
   backend.failWrite = nullptr;
   EXPECT_EQ(dump(), rowsBefore);
   EXPECT_TRUE(fresh.Wheel().hasFreeSpinAvailable);
+}
+
+}  // namespace
+
+namespace {
+
+// The Verdant line is won from the wheel as its text says; its later tiers then sell on the skins
+// screen at once, and the wheel never draws the line again (winning it twice would add nothing).
+TEST(ChanceWheelTest, TheVerdantLineIsWonFromTheWheelThenItsLaterTiersSellAndTheWheelOffersItNoMore) {
+  constexpr int kVerdant = 8;
+  // Every other prize won today: the free spin can land only on the line.
+  WheelFixture game(ClaimedToday("[0,1,2,3,4,5,6,7]", Rows({{"total-runs", {"int", "3"}},
+                                                            {"highest-stage-reached", {"list<int>", "[40,0,0,0,0]"}},
+                                                            {"player-gems", {"int", "400"}}})));
+  UIChanceWheelManager& wheel = game.Wheel();
+  ASSERT_EQ(wheel.wheelSlots[kVerdant]->assignedPlayerReward->GetRewardTitle(), "Verdant Skin");
+  EXPECT_FALSE(PlayerSkinManager::instance->IsSkinUnlocked("SKIN004", 0));
+  game.Open();
+  ASSERT_TRUE(game.ui.Click(kFreeSpin));
+  EXPECT_EQ(wheel.lastPrizeIndex, kVerdant);
+  EXPECT_TRUE(PlayerSkinManager::instance->IsSkinUnlocked("SKIN004", 0));
+  game.ui.WaitSeconds(6.0f);
+  ASSERT_TRUE(game.ui.Click("PersistentUICanvas/RewardToast/Content/Card/CloseBtn"));
+  ASSERT_TRUE(game.ui.Click("HomeCanvas/Wheel/Content/Panel/CloseBtn"));
+  game.ui.WaitSeconds(1.0f);
+
+  // Same visit of home: the line's cover is gone and its second tier sells for 400.
+  ASSERT_TRUE(game.ui.Click("HomeCanvas/TabBar/SkinsTab"));
+  game.ui.WaitFrames(2);
+  const std::string line = "HomeCanvas/Sections/SkinsScreen/Skins/List/Content/SKIN004/";
+  EXPECT_FALSE(game.ui.IsShown(line + "Locked"));
+  EXPECT_EQ(game.Text("HomeCanvas/Sections/SkinsScreen/Skins/Equipped/RubyBonus"), "<sprite name=\"ruby\"> 1.5x");
+  ASSERT_TRUE(game.ui.ScrollTo(line + "Tier1/Locked/BuyBtn"));
+  game.ui.WaitFrames(1);
+  ASSERT_TRUE(game.ui.Click(line + "Tier1/Locked/BuyBtn"));
+  game.ui.WaitFrames(20);
+  ASSERT_TRUE(game.ui.Click("HomeCanvas/Sections/SkinsScreen/Skins/Purchase/Content/Panel/ConfirmBtn"));
+  EXPECT_TRUE(PlayerSkinManager::instance->IsSkinUnlocked("SKIN004", 1));
+  EXPECT_EQ(game.Wallet().gems, 0);
+
+  // The next day the owned line's slot shows as won and is never drawn.
+  game.Clock().Set(engine::DateTime::FromCivil(2026, 5, 3, 12, 0, 0));
+  game.OpenHome();
+  UIChanceWheelManager& next = game.Wheel();
+  EXPECT_TRUE(next.hasFreeSpinAvailable);
+  EXPECT_FALSE(next.SlotOpen(kVerdant));
+  EXPECT_TRUE(next.wheelSlots[kVerdant]->alreadyReceivedOverlay->ActiveSelf());
+  next.claimedPrizeIndices = {0, 1, 2, 3, 4, 6, 7};
+  for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(next.ChoosePrize(), 5) << "the other Epic prize only";
+  next.claimedPrizeIndices = {0, 1, 2, 3, 4, 5, 6, 7};
+  EXPECT_FALSE(next.CanSpinFree()) << "nothing left to win: the spin is kept";
+}
+
+}  // namespace
+
+namespace {
+
+// A prize is granted and saved the moment the spin is spent, but the currency row and the reward
+// toast show it only once the wheel has stopped, not seconds before.
+TEST(ChanceWheelTest, ThePrizeShowsInTheCurrencyRowAndTheToastOnlyOnceTheWheelStops) {
+  struct Case {
+    const char* name;
+    const char* claimed;  // every slot but the one the spin must land on
+    int slot;
+  };
+  const Case cases[] = {{"1000 rubies", "[0,1,2,3,4,5,7,8]", 6}, {"the Verdant line", "[0,1,2,3,4,5,6,7]", 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WheelFixture game(ClaimedToday(c.claimed));
+    game.Open();
+    const std::string rubies = "HomeCanvas/TopRow/Rubies/Amount";
+    const std::string toast = "PersistentUICanvas/RewardToast/Content";
+    const std::string shownBefore = game.Text(rubies);
+    ASSERT_TRUE(game.ui.Click(kFreeSpin));
+    ASSERT_EQ(game.Wheel().lastPrizeIndex, c.slot);
+    const int saved = game.Save().Load("player-rubies", 0);
+    const bool skin = PlayerSkinManager::instance->IsSkinUnlocked("SKIN004", 0);
+    EXPECT_EQ(skin, c.slot == 8) << "granted as the spin is spent";
+    EXPECT_EQ(saved, c.slot == 6 ? 1000 : 0);
+    for (const float at : {0.1f, 2.5f, 4.5f}) {
+      game.ui.WaitSeconds(at == 0.1f ? 0.1f : 2.0f);
+      ASSERT_TRUE(game.Wheel().isSpinning) << at;
+      EXPECT_EQ(game.Text(rubies), shownBefore) << "still turning at " << at << " s";
+      EXPECT_FALSE(game.ui.IsShown(toast)) << "still turning at " << at << " s";
+    }
+    game.ui.WaitSeconds(1.0f);
+    ASSERT_FALSE(game.Wheel().isSpinning);
+    EXPECT_EQ(game.Text(rubies), std::to_string(saved));
+    EXPECT_EQ(game.ui.IsShown(toast), skin);
+  }
+}
+
+// Leaving home mid-turn lets the held display go: the next toast and the row show at once.
+TEST(ChanceWheelTest, LeavingHomeMidTurnReleasesTheHeldDisplay) {
+  WheelFixture game(ClaimedToday("[0,1,2,3,4,5,6,7]"));
+  game.Open();
+  ASSERT_TRUE(game.ui.Click(kFreeSpin));
+  game.ui.WaitSeconds(1.0f);
+  game.OpenHome();
+  game.ui.WaitFrames(2);
+  EXPECT_TRUE(game.ui.IsShown("PersistentUICanvas/RewardToast/Content")) << "the Verdant toast, released";
 }
 
 }  // namespace

@@ -1,19 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/platform/Clock.h"
 #include "engine/save/MemorySaveBackend.h"
 #include "game/DataFixture.h"
 #include "home/HomeFixture.h"
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
+#include "rewards/PlayerRewards.h"
 #include "rewards/UIMarketItemContainer.h"
 #include "rewards/UIMarketManager.h"
 #include "rewards/UIMarketSet.h"
 #include "rewards/UIUniversalGemPurchaseBtn.h"
 #include "rewards/WheelData.h"
+#include "skins/PlayerSkinManager.h"
+#include "skins/UIPlayerSkinManager.h"
 
 namespace {
 
@@ -23,6 +28,11 @@ constexpr const char* kCores = "HomeCanvas/MarketScreen/Content/List/Content/Cor
 
 struct MarketFixture : HomeFixture {
   explicit MarketFixture(int gems) : HomeFixture(Rows({{"total-runs", {"int", "3"}}, {"player-gems", {"int", std::to_string(gems)}}})) {
+    OpenHome();
+  }
+  // A launch on a fake clock standing at `now`.
+  MarketFixture(GameTestStart::SaveRows rows, engine::DateTime now) : HomeFixture(std::move(rows)) {
+    start.engine.SetClock(std::make_shared<engine::FakeClock>(now));
     OpenHome();
   }
   void Open() {
@@ -128,6 +138,90 @@ TEST(GemMarketTest, BoughtStaysBoughtAcrossARestartUntilItsSetIsReset) {
   EXPECT_TRUE(game.Buy(kRubies, 0)) << "buyable again";
 }
 
+// Cores-2 sells the Ember line's first variant: shown owned and refused once the player has it,
+// whichever screen it came from, so gems are never charged for nothing.
+TEST(GemMarketTest, AnItemWhoseRewardsAreAllOwnedIsShownOwnedAndRefused) {
+  const std::string item = std::string(kCores) + "Row0/Item2/";
+  {
+    MarketFixture game(1000);
+    PlayerSkinManager::instance->Unlock(SkinInfo("SKIN002", 0));  // bought on the skins screen
+    game.ui.WaitFrames(2);
+    ASSERT_TRUE(game.ui.Click("PersistentUICanvas/RewardToast/Content/Card/CloseBtn"));
+    game.ui.WaitSeconds(1.0f);
+    game.Open();
+    EXPECT_TRUE(game.ui.IsShown(item + "Bought"));
+    EXPECT_EQ(game.Text(item + "Bought/Text"), "OWNED");
+    EXPECT_FALSE(game.Buy(kCores, 2)) << "the overlay covers the price";
+    EXPECT_FALSE(game.Item(kCores, 2).PurchaseItem(200));
+    EXPECT_FALSE(game.Item(kCores, 2).RewardItems());
+    EXPECT_EQ(game.Wallet().gems, 1000);
+    EXPECT_FALSE(game.Save().Load("Cores-2", false)) << "not marked bought";
+    // An item with anything still to give sells as before.
+    EXPECT_FALSE(game.ui.IsShown(std::string(kCores) + "Row0/Item0/Bought"));
+  }
+  {
+    MarketFixture game(1000);
+    game.Open();
+    ASSERT_FALSE(game.ui.IsShown(item + "Bought"));
+    ASSERT_TRUE(game.Buy(kCores, 2));
+    EXPECT_EQ(game.Wallet().gems, 800) << "the skins screen's price of a first variant";
+    EXPECT_TRUE(PlayerSkinManager::instance->IsSkinUnlocked("SKIN002", 0));
+    EXPECT_EQ(game.Text(item + "Bought/Text"), "BOUGHT");
+  }
+}
+
+// The market restocks once a day, at the first opening after 08:00 that follows the last restock.
+TEST(GemMarketTest, EverySetRestocksAtTheFirstOpeningAfterTheNextEightOClock) {
+  using engine::DateTime;
+  struct Case {
+    const char* name;
+    std::optional<DateTime> lastRestock;  // none: a save from before restocking
+    DateTime now;
+    bool restocked;
+  };
+  const DateTime evening = DateTime::FromCivil(2026, 5, 2, 18, 0, 0);
+  const Case cases[] = {
+      {"never restocked", std::nullopt, evening, true},
+      {"later the same day", evening, DateTime::FromCivil(2026, 5, 2, 23, 59, 0), false},
+      {"next morning before eight", evening, DateTime::FromCivil(2026, 5, 3, 7, 59, 0), false},
+      {"next morning at eight", evening, DateTime::FromCivil(2026, 5, 3, 8, 0, 0), true},
+      {"before eight, restocked the morning before", DateTime::FromCivil(2026, 5, 2, 7, 0, 0),
+       DateTime::FromCivil(2026, 5, 2, 7, 30, 0), false},
+      {"after eight, restocked before it", DateTime::FromCivil(2026, 5, 2, 7, 0, 0), evening, true},
+      {"clock set back", evening, DateTime::FromCivil(2026, 4, 30, 12, 0, 0), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameTestStart::SaveRows rows = Rows({{"total-runs", {"int", "3"}}, {"player-gems", {"int", "1000"}}, {"Rubies-0", {"bool", "true"}}});
+    if (c.lastRestock)
+      rows[UIMarketManager::kLastRestockKey] = {"datetime", "\"" + c.lastRestock->ToIso() + "\""};
+    MarketFixture game(rows, c.now);
+    game.Open();
+    EXPECT_EQ(game.ui.IsShown(std::string(kRubies) + "Row0/Item0/Bought"), !c.restocked);
+    EXPECT_EQ(game.Save().Load("Rubies-0", true), !c.restocked);
+    const DateTime saved = game.Save().Load(UIMarketManager::kLastRestockKey, DateTime{});
+    EXPECT_EQ(saved, c.restocked ? c.now : *c.lastRestock) << "the moment of the last restock";
+  }
+}
+
+// A day's purchase stays bought through that day's visits and sells again the next day.
+TEST(GemMarketTest, AnItemBoughtTodaySellsAgainTomorrow) {
+  MarketFixture game(1000);
+  auto clock = std::make_shared<engine::FakeClock>(engine::DateTime::FromCivil(2026, 5, 2, 9, 0, 0));
+  game.start.engine.SetClock(clock);
+  game.Open();
+  ASSERT_TRUE(game.Buy(kRubies, 0));
+  clock->Set(engine::DateTime::FromCivil(2026, 5, 2, 21, 0, 0));
+  game.OpenHome();
+  game.Open();
+  EXPECT_FALSE(game.Buy(kRubies, 0)) << "once a day";
+  clock->Set(engine::DateTime::FromCivil(2026, 5, 3, 8, 30, 0));
+  game.OpenHome();
+  game.Open();
+  EXPECT_TRUE(game.Buy(kRubies, 0));
+  EXPECT_EQ(game.Wallet().gems, 900);
+}
+
 TEST(GemMarketTest, RewardsBeyondTheTilesAreGrantedUnseenAndMissingOnesAreSkipped) {
   MarketFixture game(0);
   game.Open();
@@ -158,6 +252,10 @@ TEST(GemMarketTest, TheShippedWheelAndMarketNameOnlyKnownRewardsAndGiveEveryWeig
     for (const auto& item : set.items) {
       EXPECT_GT(item.gemCost, 0) << set.marketLabelString;
       for (const auto& reward : item.rewards) EXPECT_TRUE(reward);
+      // A lone skin costs what the skins screen asks for the variant it grants (the first).
+      if (item.rewards.size() == 1 && std::dynamic_pointer_cast<SOPlayerSkinReward>(item.rewards[0])) {
+        EXPECT_EQ(item.gemCost, UIPlayerSkinManager::GetSkinUnlockCost(0)) << set.marketLabelString;
+      }
     }
 }
 

@@ -130,7 +130,7 @@ TEST(UltraWeaponsProfileTest, TheOfferHoldsOneTwoTwoOrThreeOfTheLockedWeapons) {
   }
 }
 
-TEST(UltraWeaponsProfileTest, TheOfferIsTheSameTwiceInOneRunAndTheGeneratorContinuesFromItsSeed) {
+TEST(UltraWeaponsProfileTest, TheOfferIsTheSameTwiceInOneRunAndLeavesTheGlobalGeneratorAlone) {
   UltraLaunch game({.weapons = 8});
   PlayerUpgradesManager& upgrades = game.Upgrades();
   const Offer first = upgrades.GetThreeLockedUltraWeapons();
@@ -139,14 +139,23 @@ TEST(UltraWeaponsProfileTest, TheOfferIsTheSameTwiceInOneRunAndTheGeneratorConti
   const Offer second = upgrades.GetThreeLockedUltraWeapons();
   EXPECT_EQ(Ids(first), Ids(second));
 
-  // The global generator was reseeded with the player seed plus the unlock count, then drew three
-  // picks from 8, 7 and 6 weapons; the game draws on from there.
+  // The offer draws from its own generator, seeded with the player seed plus the unlock count: the
+  // global one draws on as if no offer had been made, so card draws and spins differ per launch.
   upgrades.UnlockUltraWeapon(first[0]);
+  engine::Random untouched = engine::Random::Global();
   const Offer afterUnlock = upgrades.GetThreeLockedUltraWeapons();
-  engine::Random expected(static_cast<uint32_t>(PlayerManager::instance->playerSeed + 1));
-  for (int left = 7; left > 4; --left) expected.Range(0, left);
-  EXPECT_EQ(engine::Random::Global().NextUInt(), expected.NextUInt());
-  for (const auto& weapon : afterUnlock) EXPECT_NE(weapon->ultraID, first[0]->ultraID);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(engine::Random::Global().NextUInt(), untouched.NextUInt()) << i;
+  engine::Random own(static_cast<uint32_t>(PlayerManager::instance->playerSeed + 1));
+  std::vector<std::string> locked;
+  for (const auto& weapon : upgrades.ultraWeaponDatabase->allUltraWeapons)
+    if (weapon->ultraID != first[0]->ultraID) locked.push_back(weapon->ultraID);
+  std::vector<std::string> expected;
+  for (int pick = 0; pick < 3; ++pick) {
+    const int r = own.Range(0, static_cast<int>(locked.size()));
+    expected.push_back(locked[static_cast<size_t>(r)]);
+    locked.erase(locked.begin() + r);
+  }
+  EXPECT_EQ(Ids(afterUnlock), expected);
 }
 
 TEST(UltraWeaponsProfileTest, ARestartKeepsTheOfferWhileThePlayerSeedIsStoredAndDrawsANewOneWithout) {

@@ -81,3 +81,41 @@ TEST(SpendingEndToEndTest, CoinsBuyRunLevelsThatHitHarderAndRubiesBuyAPermanentL
 }
 
 }  // namespace
+
+// The workshop row shows the value a fresh run starts with at the permanent level (the run adds its
+// base run level on top), then the value one more permanent level gives.
+TEST(SpendingEndToEndTest, AWorkshopRowShowsTheValueTheNextRunStartsWithAndTheNextLevels) {
+  struct Case {
+    const char* id;
+    const char* row;  // below the workshop's column list
+    const char* shown;
+  };
+  const Case cases[] = {
+      // Two levels bought on the default 1: 3 + 1 x (1 + 3).
+      {"OFF001", "Offense/List/Content/Minion Basics/Row0/Row/Value", "7<sprite=4>8"},
+      {"DEF001", "Defense/List/Content/Tower Basics/Row0/Row/Value", "100<sprite=4>120"},
+      {"UTIL001", "Utility/List/Content/Economy/Row0/Row/Value", "100%<sprite=4>105%"},
+  };
+  GameTestStart start({{"total-runs", {"int", "3"}}, {"player-upgrade-OFF001", {"int", "3"}}});
+  engine::Engine& engine = start.engine;
+  engine::ui::UIDriver ui(engine);
+  engine.LoadSceneNow("LoadScene");
+  ASSERT_TRUE(ui.WaitUntilShown(kHomeStart, 5));
+  ui.WaitSeconds(0.5f);
+  PassFirstRunPanels(ui);
+  ASSERT_TRUE(ui.Click("HomeCanvas/TabBar/WorkshopTab"));
+  ui.WaitFrames(2);
+  for (const Case& c : cases)
+    EXPECT_EQ(ui.Text(std::string("HomeCanvas/Sections/WorkshopScreen/Workshop/Columns/") + c.row), c.shown) << c.id;
+
+  ASSERT_TRUE(ui.Click("HomeCanvas/TabBar/HomeTab"));
+  ASSERT_TRUE(ui.Click(kHomeStart));
+  ASSERT_TRUE(ui.WaitUntil([&] { return start.Scene() == "GameplayScene"; }, 5));
+  ui.WaitFrames(2);
+  for (const Case& c : cases) {
+    const auto run = CharacterStats::instance->GetUpgradeData(c.id);
+    ASSERT_TRUE(run) << c.id;
+    const std::string shown = c.shown;
+    EXPECT_EQ(run->GetStatString(), shown.substr(0, shown.find('<'))) << c.id << ": the run starts where the workshop said";
+  }
+}

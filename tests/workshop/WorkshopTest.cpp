@@ -15,6 +15,7 @@
 #include "profile/PlayerManager.h"
 #include "progression/PlayerUpgradesManager.h"
 #include "progression/UpgradeTestData.h"
+#include "hud/UIUpgradeManager.h"
 #include "workshop/UIMainUpgradeManager.h"
 
 namespace {
@@ -192,3 +193,38 @@ TEST_F(WorkshopTest, TheGiftOfFiftyRubiesComesOnceAfterTheFirstRun) {
 }
 
 }  // namespace
+
+// The shipped "Fortifications" tier holds upgrades no run stat reads: neither the workshop nor the
+// in-run panel sells them, even to a save that unlocked the tier and bought levels of them, and
+// those levels still load.
+TEST(WorkshopShippedDataTest, UpgradesNothingReadsAreOfferedNowhereAndTheirStoredLevelsStillLoad) {
+  GameTestStart::SaveRows rows = Player(5, 20000);
+  for (const char* tier : {"Retaliation", "Burn Field", "Push Wave", "Fortifications"})
+    rows[std::string(tier) + "-is-unlocked"] = {"bool", "true"};
+  rows["player-upgrade-DEF008"] = {"int", "4"};
+  GameTestStart game(rows);
+  engine::ui::UIDriver ui(game.engine);
+  game.engine.LoadSceneNow("LoadScene");
+  ASSERT_TRUE(game.StepUntilScene("HomeScene"));
+  game.engine.Step();
+  PassFirstRunPanels(ui);
+  ASSERT_TRUE(ui.Click("HomeCanvas/TabBar/WorkshopTab"));
+  EXPECT_EQ(PlayerUpgradesManager::OfProfile()->GetUpgradeData("DEF008")->level, 4);
+
+  std::vector<std::string> panels;
+  for (const auto& panel : game.engine.FindComponent<UIMainUpgradeManager>(true)->defenseTierContainers)
+    panels.push_back(panel->connectedTierData()->tierName);
+  EXPECT_EQ(panels, (std::vector<std::string>{"Tower Basics", "Retaliation", "Burn Field", "Push Wave"}));
+  const std::string unsold = std::string(kWorkshop) + "Columns/Defense/List/Content/Fortifications";
+  EXPECT_FALSE(ui.Find(unsold)) << "no panel, so no unlock button for 8000 rubies";
+
+  ASSERT_TRUE(ui.Click("HomeCanvas/TabBar/HomeTab"));
+  ASSERT_TRUE(ui.Click(kHomeStart));
+  ASSERT_TRUE(game.StepUntilScene("GameplayScene"));
+  game.engine.StepFrames(2);
+  std::vector<std::string> rowsSold;
+  for (const auto& row : game.engine.FindComponent<UIUpgradeManager>(true)->defenseUpgradeContainers)
+    rowsSold.push_back(row->connectedUpgrade->upgradeID);
+  EXPECT_EQ(rowsSold, (std::vector<std::string>{"DEF001", "DEF002", "DEF003", "DEF004", "DEF005", "DEF006", "DEF007",
+                                                "DEF009", "DEF010"}));
+}
