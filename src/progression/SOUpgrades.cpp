@@ -58,6 +58,10 @@ int32_t SOUpgrades::GetMaxRubyLevel() const {
   return FirstLevelPricedAtLimit(0, [this](int32_t lvl) { return GetRubyCostBeforeDiscount(lvl); });
 }
 
+int32_t SOUpgrades::GetMaxCoinLevel() const {
+  return FirstLevelPricedAtLimit(0, [this](int32_t lvl) { return GetCostAtLevel(lvl); });
+}
+
 int32_t SOUpgrades::GetRubyCostAtLevel(int32_t currLvl) const {
   const int32_t c = GetRubyCostBeforeDiscount(currLvl);
   // No discount research named: nothing is taken off.

@@ -46,6 +46,8 @@ class SOUpgrades : public engine::Asset {
   // The highest permanent level a profile can hold: the first whose next step, before the discount,
   // costs the 32-bit maximum. A stored level outside 0..this is not read.
   int32_t GetMaxRubyLevel() const;
+  // The same for a run level and its coin price.
+  int32_t GetMaxCoinLevel() const;
   // The value as text: "0.##", or x100 "0.##" + "%" for percentages.
   std::string ReturnCurrValue(int32_t level) const;
 

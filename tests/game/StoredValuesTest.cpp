@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/CharacterStats.h"
 #include "cards/PlayerCardsManager.h"
 #include "engine/platform/Log.h"
 #include "home/HomeFixture.h"
@@ -158,6 +159,31 @@ TEST(StoredValuesTest, AbsurdStoredValuesFallBackWithOneWarningAndTheirRowSetAsi
     if (aside.empty()) continue;
     EXPECT_EQ(aside[0].key, c.key);
     EXPECT_EQ(aside[0].row.value, c.row.value);
+  }
+}
+
+// Run levels come back only when the saved run is continued, in the battle scene.
+TEST(StoredValuesTest, ARunLevelPastItsCoinPriceLimitIsNotRestoredWithTheRun) {
+  for (const char* level : {"3", "1000000", "-1"}) {
+    SCOPED_TRACE(level);
+    Rows rows = PlayedSave();
+    rows["is-mid-run"] = {"bool", "true"};
+    rows["mid-run-stage-num"] = {"int", "4"};
+    rows["mid-run-upgrade-levels"] = {"map<string,UpgradeGameplayData>",
+                                      std::string(R"([["OFF001", {"level": )") + level + "}]]"};
+    HomeFixture home(std::move(rows));
+    home.OpenHome();
+    ASSERT_TRUE(home.ui.Click(std::string(kMidRunPanel) + "LoadsBtns/ContinueBtn"));
+    ASSERT_TRUE(home.start.StepUntilScene("GameplayScene"));
+    const bool kept = std::string(level) == "3";
+    EXPECT_EQ(CharacterStats::instance->GetUpgradeData("OFF001")->level, kept ? 3 : 1) << "else the base level";
+    int warnings = 0;
+    for (const engine::Log::Line& line : home.start.engine.log().Lines())
+      if (line.level == engine::Log::Level::Warning) {
+        ++warnings;
+        EXPECT_NE(line.text.find("'mid-run-upgrade-levels'"), std::string::npos) << line.text;
+      }
+    EXPECT_EQ(warnings, kept ? 0 : 1);
   }
 }
 
