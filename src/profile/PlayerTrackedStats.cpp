@@ -27,11 +27,20 @@ void PlayerTrackedStats::Load() {
   highestStageReached.assign(static_cast<size_t>(tiers), 0);
   highestTierIndexUnlocked = 0;
   const std::vector<int> stored = store.Load(kHighestStageReachedKey, std::vector<int>{});
-  // Fitted to the tier list: extra stored entries are dropped, missing tiers stay 0.
+  // Fitted to the tier list: extra stored entries are dropped, missing tiers stay 0. A best no run
+  // can reach is dropped alone, so the other tiers keep theirs.
+  const int lastStage = LastStoredStage(engine::Engine::Current().assets());
+  bool dropped = false;
   for (size_t i = 0; i < stored.size() && i < highestStageReached.size(); ++i) {
+    if (stored[i] < 0 || stored[i] > lastStage) {
+      dropped = true;
+      continue;
+    }
     highestStageReached[i] = stored[i];
     if (stored[i] >= 1) highestTierIndexUnlocked = static_cast<int>(i);
   }
+  if (dropped)
+    store.SetAsidePartlyRefused(kHighestStageReachedKey, "stages from 0 to " + std::to_string(lastStage));
 
   if (store.KeyExists(kDateStartedKey)) {
     dateStartedPlaying = store.Load(kDateStartedKey, engine::Engine::Current().clock().Now());

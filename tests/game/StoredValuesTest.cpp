@@ -110,6 +110,13 @@ TEST(StoredValuesTest, AbsurdStoredValuesFallBackWithOneWarningAndTheirRowSetAsi
       // Stages past where any run goes.
       {"finished-run-stage", {"int", "2147483647"}, best, "40", {{"finished-run-rubies", {"int", "10"}}}},
       {"mid-run-stage-num", {"int", "2147483647"}, popup("Stage"), "1", midRun},
+      {"highest-stage-reached", {"list<int>", "[2147483647,0,0,0,0]"}, best, "0"},
+      {"highest-stage-reached", {"list<int>", "[40,-5,0,0,0]"},
+       [](HomeFixture&) {
+         const auto& bests = Profile().playerTrackedStats->highestStageReached;
+         return std::to_string(bests[0]) + " " + std::to_string(bests[1]);
+       },
+       "40 0"},
       // Counts: never below 0; unreadable, read by two screens, still one warning.
       {"num-times-loaded", {"int", "-2147483648"}, popup("Loads"), "10 loads remaining this run.", midRun},
       {"num-times-loaded", {"int", "\"2\""}, popup("Loads"), "10 loads remaining this run.", midRun},
