@@ -87,6 +87,13 @@ TEST(StoredValuesTest, AbsurdStoredValuesFallBackWithOneWarningAndTheirRowSetAsi
     }
     return std::string("opened");
   };
+  const Rows ultraUnlocked = {
+      {"unlocked-ultra-weapons",
+       {"map<string,UltraUpgradeData>", R"([["ULTRA001",[["upgradeID","ULTRA001"],["upgradeLevels",[1,1,1]]]]])"}}};
+  const auto ultraLevels = [](HomeFixture&) {
+    const auto& levels = Profile().playerUpgradesManager->unlockedUltraData.at("ULTRA001")->upgradeLevels;
+    return std::to_string(levels[0]) + " " + std::to_string(levels[1]) + " " + std::to_string(levels[2]);
+  };
   const Rows midRun = {{"is-mid-run", {"bool", "true"}}, {"num-times-loaded", {"int", "2"}}};
   const char* damage = "RES-OFF-MINION-DAMAGE";
   const char* health = "RES-DEF-TOWER-HEALTH";
@@ -129,6 +136,8 @@ TEST(StoredValuesTest, AbsurdStoredValuesFallBackWithOneWarningAndTheirRowSetAsi
       {"player-upgrade-DEF001", {"int", "-3"}, upgrade("DEF001"), "1"},
       {"RES-DEF-RUBY-DISCOUNT-level", {"int", "2147483647"}, research("RES-DEF-RUBY-DISCOUNT"), "0"},
       {"RES-MAIN-GAME-SPEED-level", {"int", "-2147483648"}, research("RES-MAIN-GAME-SPEED"), "0"},
+      {"ULTRA001-upgrade-levels", {"array<int,3>", "[1,2147483647,1]"}, ultraLevels, "1 1 1", ultraUnlocked},
+      {"ULTRA001-upgrade-levels", {"array<int,3>", "[0,2,1]"}, ultraLevels, "1 1 1", ultraUnlocked},
       {"CARD003-card-data-level", {"int", "99"},
        [](HomeFixture&) { return std::to_string(PlayerCardsManager::OfProfile()->GetCardData("CARD003")->level); }, "0"},
       // The equipped skin: owned, and of the data.
