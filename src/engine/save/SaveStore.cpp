@@ -92,14 +92,16 @@ void SaveStore::Refused(std::string_view key, const SaveBackend::Row& row, std::
 
 void SaveStore::SetAsidePartlyRefused(std::string_view key, std::string_view expected) {
   if (auto row = backend_->Read(key))
-    SetAsideAndWarn(key, *row, "holds a part the game cannot have, expected " + std::string(expected));
+    SetAsideAndWarn(key, *row, "holds a part the game cannot have, expected " + std::string(expected),
+                    "dropping that part");
 }
 
 void SaveStore::ForgetWarning(std::string_view key) {
   if (auto it = warned_.find(key); it != warned_.end()) warned_.erase(it);
 }
 
-void SaveStore::SetAsideAndWarn(std::string_view key, const SaveBackend::Row& row, const std::string& why) {
+void SaveStore::SetAsideAndWarn(std::string_view key, const SaveBackend::Row& row, const std::string& why,
+                                std::string_view instead) {
   backend_->SetAside(key);
   // Read again and again (a flag checked on every visit), a broken key is still one warning.
   if (!warned_.emplace(key).second) return;
@@ -109,7 +111,7 @@ void SaveStore::SetAsideAndWarn(std::string_view key, const SaveBackend::Row& ro
     if (static_cast<unsigned char>(c) < 0x20) c = ' ';
   if (row.value.size() > kShown) shown += "...";
   Log::PrintWarning("save: key " + SingleQuoted(key) + " " + why + " (" + shown +
-                    "); using its default; the stored value is kept in table kv_set_aside");
+                    "); " + std::string(instead) + "; the stored value is kept in table kv_set_aside");
 }
 
 void SaveStore::DeleteKey(std::string_view key) {

@@ -146,7 +146,8 @@ class SaveStore {
   void WriteRaw(std::string_view key, std::string_view type, const std::string& value);
   void Unreadable(std::string_view key, const SaveBackend::Row& row, std::string_view expectedType);
   void Refused(std::string_view key, const SaveBackend::Row& row, std::string_view expected);
-  void SetAsideAndWarn(std::string_view key, const SaveBackend::Row& row, const std::string& why);
+  void SetAsideAndWarn(std::string_view key, const SaveBackend::Row& row, const std::string& why,
+                       std::string_view instead = "using its default");
   void ForgetWarning(std::string_view key);
   [[noreturn]] void FailEncode(std::string_view key);
   void CheckBatchUsable(std::string_view key);
