@@ -18,8 +18,15 @@ bool Press(engine::ui::UIDriver& ui, const std::string& path, std::string& error
 
 }  // namespace
 
+void AnswerRewardPopup(engine::ui::UIDriver& ui, std::string& error) {
+  if (!ui.IsShown(kRewardPopup)) return;
+  Press(ui, std::string(kRewardPopup) + "/Card/CloseBtn", error);
+  ui.WaitFrames(1);
+}
+
 bool AnswerHomePopups(engine::ui::UIDriver& ui, std::string& error) {
-  // The popup lies over the tutorial panels: answer it first.
+  // The reward popup lies over everything, the resume popup over the tutorial panels: in that order.
+  AnswerRewardPopup(ui, error);
   if (ui.IsShown(kPopup)) {
     if (ui.IsShown(kContinueButton)) return Press(ui, kContinueButton, error);
     for (const char* abandon : kAbandonButtons)

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "AutoplayHome.h"
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
 #include "rewards/SOPlayerReward.h"
@@ -79,6 +80,8 @@ void AutoplayWheel::BuyInMarket(Visit& visit) {
     if (best.empty() || !Press(best, true)) break;
     ui_.WaitFrames(1);
     ++visit.bought;
+    // An item that grants a skin shows it in the reward popup, over the market.
+    autoplay_home::AnswerRewardPopup(ui_, error_);
   }
   Press(kMarketBack);
   ui_.WaitFrames(2);

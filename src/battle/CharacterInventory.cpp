@@ -7,6 +7,7 @@
 #include "engine/math/Numeric.h"
 #include "engine/platform/Log.h"
 #include "engine/save/SaveStore.h"
+#include "profile/MidRunValues.h"
 #include "profile/PlayerManager.h"
 #include "profile/ProfileKeys.h"
 #include "progression/SOResearch.h"
@@ -29,8 +30,8 @@ void CharacterInventory::OnCreate() {
     engine::Log::PrintDebug("PlayerManager Is Loading Run");
     engine::SaveStore& store = GetEngine().save();
     // Coins never saved fall back to the starting value itself, not its whole part.
-    playerCoins = store.Load(kMidRunCoinsKey, StartingCoinValue());
-    playerRubies = store.Load(kMidRunRubiesKey, 0.0f);
+    playerCoins = LoadMidRunCoins(store, StartingCoinValue());
+    playerRubies = LoadMidRunRubies(store);
   } else {
     engine::Log::PrintDebug("PlayerManager Is Not Loading Run");
     playerCoins = static_cast<float>(engine::TruncToInt(StartingCoinValue()));

@@ -99,7 +99,16 @@ void CharacterStats::InitializeUpgrade() {
     const bool resuming = ResumingRun();
     StoredUpgradeLevels savedLevels;
     if (resuming)
-      savedLevels = GetEngine().save().Load<StoredUpgradeLevels>(kMidRunUpgradeLevelsKey, StoredUpgradeLevels{});
+      savedLevels = GetEngine().save().LoadValid(
+          kMidRunUpgradeLevelsKey, StoredUpgradeLevels{},
+          [this](const StoredUpgradeLevels& levels) {
+            // A run level is bought with coins: none past the one whose price reaches the limit.
+            for (const auto& [id, saved] : levels)
+              if (const auto upgrade = upgradeDatabase->GetUpgradeByID(id))
+                if (saved.level < 0 || saved.level > upgrade->GetMaxCoinLevel()) return false;
+            return true;
+          },
+          "run levels from 0 up to the one whose coin price reaches the 32-bit limit");
     for (const auto& upgrade : upgradeDatabase->GetAllUpgrades()) {
       upgrade->ResetBuff();
       auto record = std::make_shared<UpgradeGameplayData>(upgrade);

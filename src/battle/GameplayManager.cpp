@@ -8,6 +8,7 @@
 #include "engine/math/Numeric.h"
 #include "engine/platform/Log.h"
 #include "engine/save/SaveStore.h"
+#include "profile/MidRunValues.h"
 #include "profile/PlayerManager.h"
 #include "profile/ProfileKeys.h"
 
@@ -22,9 +23,7 @@ void GameplayManager::OnCreate() {
   // Without the profile root (a battle scene opened on its own) the run starts at stage 1.
   const PlayerManager* profile = PlayerManager::instance.Get();
   isResumedRun_ = profile && profile->isLoadingRun;
-  stageNum_ = isResumedRun_ ? engine.save().Load(kMidRunStageNumKey, 1) : 1;
-  // A saved stage below 1 can only come from a broken save; the run would start before its table.
-  if (stageNum_ < 1) stageNum_ = 1;
+  stageNum_ = isResumedRun_ ? LoadMidRunStage(engine.save(), engine.assets()) : 1;
 }
 
 void GameplayManager::OnFirstFrame() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <set>
 
 #include "engine/data/DataFile.h"
@@ -14,6 +15,13 @@ float LevelExponent(int offset, int skipped) {
   return static_cast<float>(static_cast<int64_t>(offset) - static_cast<int64_t>(skipped));
 }
 }  // namespace
+
+int LastStoredStage(const engine::AssetRegistry& assets) {
+  const std::shared_ptr<SOStageData> table = assets.Find<SOStageData>(kMainStageTableID);
+  if (!table || table->allEnemyData.empty()) return std::numeric_limits<int>::max();
+  constexpr int kTableLengths = 2;
+  return engine::SaturatingMul(std::max(table->allEnemyData.back().maxStage, 1), kTableLengths);
+}
 
 int SOStageData::GetBlockIndex(int stage) const {
   for (size_t i = 0; i < allEnemyData.size(); ++i)

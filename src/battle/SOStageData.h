@@ -45,6 +45,11 @@ class SOStageData : public engine::Asset {
 // The main run's table in data/stages.json.
 inline constexpr const char* kMainStageTableID = "MainStages";
 
+// The furthest stage a stored stage (a best, a finished or a resumed run) may name: twice the main
+// table's last stage. Past the table a run meets the last block's enemies again and again, so runs
+// go on there, but not without end. Without the table, the int limit.
+int LastStoredStage(const engine::AssetRegistry& assets);
+
 // Reads every table of a stages file (throws engine::DataError on a broken one).
 std::vector<std::shared_ptr<SOStageData>> ReadStageTables(const engine::DataFile& file);
 // Reads them and adds them to the registry under their stageID.

@@ -1,6 +1,7 @@
 #include "cards/PlayerCardData.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/text/Format.h"
 
@@ -8,8 +9,8 @@ PlayerCardData::PlayerCardData(std::string id, int32_t lvl, int32_t copies)
     : levelReqs{0, 2, 5, 8, 12, 20}, cardID(std::move(id)), level(lvl), exp(copies), cardLoadString(cardID + "-card-data") {}
 
 void PlayerCardData::LoadData(engine::SaveStore& store) {
-  level = store.Load<int32_t>(LevelKey(), 0);
-  exp = store.Load<int32_t>(ExpKey(), 0);
+  level = store.LoadInRange<int32_t>(LevelKey(), 0, 0, kMaxLevel);
+  exp = store.LoadInRange<int32_t>(ExpKey(), 0, 0, std::numeric_limits<int32_t>::max());
   isEquipped = store.Load<bool>(EquippedKey(), false);
 }
 

@@ -13,7 +13,8 @@
 void PlayerCardsManager::OnCreate() {
   if (!cardDatabase) cardDatabase = GetEngine().assets().Find<SOCardDatabase>(SOCardDatabase::kAssetId);
   engine::SaveStore& store = GetEngine().save();
-  maxCardSlots = store.Load<int32_t>(kMaxCardSlotsKey, 1);
+  // Every slot is a tile on the cards screen: a huge count would hang the screen that builds them.
+  maxCardSlots = store.LoadInRange<int32_t>(kMaxCardSlotsKey, 1, 1, kMostCardSlots);
   if (!cardDatabase) return;
   for (const auto& card : cardDatabase->allCards) {
     if (!card) continue;
@@ -142,6 +143,7 @@ void PlayerCardsManager::RewardRandomCard() {
 
 void PlayerCardsManager::IncreaseMaxCardSlot() {
   engine::Log::PrintDebug("IncreaseMaxCardSlot");
+  if (maxCardSlots >= kMostCardSlots) return;
   maxCardSlots = engine::SaturatingAdd(maxCardSlots, int32_t{1});
   GetEngine().save().Save<int32_t>(kMaxCardSlotsKey, maxCardSlots);
   FireEvent(onMaxCardsChanged, engine::Box(GetCardSlotDifferential()));

@@ -20,6 +20,9 @@
 class PlayerCardsManager : public engine::Component {
  public:
   static constexpr const char* kMaxCardSlotsKey = "max-card-slots";
+  // Slots double in price from 50 gems; with this many the next one would cost the 32-bit maximum,
+  // so no profile holds more. A stored count outside 1..this is not read.
+  static constexpr int32_t kMostCardSlots = 27;
   // The card every profile's first draw gives.
   static constexpr const char* kFirstCardID = "CARD003";
 
@@ -59,7 +62,7 @@ class PlayerCardsManager : public engine::Component {
   // One draw: one copy of a card of a drawn rank (the profile's first draw gives "CARD003"). Does
   // nothing when no card can be drawn; the cards screen refuses the sale first (CanDrawCard).
   void RewardRandomCard();
-  // One more slot, saved, with the free slots fired. No upper limit.
+  // One more slot, saved, with the free slots fired; nothing past kMostCardSlots.
   void IncreaseMaxCardSlot();
 
   // True while some drawable card is below level 6.

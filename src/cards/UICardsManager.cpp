@@ -29,7 +29,7 @@ void Remove(engine::Engine& engine, engine::GameObject& object) {
 }  // namespace
 
 int32_t UICardsManager::SlotCostFor(int32_t maxCardSlots) {
-  const int32_t exponent = std::max(maxCardSlots - 1, 0);
+  const int32_t exponent = std::max(maxCardSlots, 1) - 1;
   // 2^31 x 50 is already past the limit: every price from there on is the limit.
   if (exponent >= 31) return std::numeric_limits<int32_t>::max();
   const int64_t price = (int64_t{1} << exponent) * kFirstSlotCost;
@@ -173,6 +173,8 @@ void UICardsManager::PurchaseCard() { FireEvent(onRandomCardReward); }
 void UICardsManager::PurchaseCardSlot() {
   PlayerCurrencyManager* wallet = Wallet();
   SetCardSlotCost();  // the price at the moment of the click
+  const PlayerCardsManager* collection = PlayerCardsManager::OfProfile();
+  if (collection && collection->maxCardSlots >= PlayerCardsManager::kMostCardSlots) return;
   if (!wallet) return;
   if (!wallet->CanAffordGems(cardSlotCost)) {
     FireEvent(onMessageShow, engine::Box(buy_button::kInsufficientGems));

@@ -7,6 +7,7 @@
 #include "engine/math/Numeric.h"
 #include "engine/save/SaveStore.h"
 #include "engine/text/Format.h"
+#include "profile/MidRunValues.h"
 #include "profile/PlayerCurrencyManager.h"
 #include "profile/PlayerManager.h"
 #include "profile/PlayerTrackedStats.h"
@@ -16,14 +17,15 @@ using ui_refs::SetText;
 
 void UIMidRunPopup::SetPopup() {
   engine::SaveStore& store = GetEngine().save();
-  const int used = store.Load(kNumTimesLoadedKey, 0);
+  const PlayerManager* root = PlayerManager::instance.Get();
+  const int used = root ? root->numTimesLoaded : store.Load(kNumTimesLoadedKey, 0);
   const PlayerManager* profile = PlayerManager::instance.Get();
   const PlayerTrackedStats* tracked = profile ? profile->playerTrackedStats.Get() : nullptr;
   SetText(tierText, std::to_string((tracked ? tracked->currentTierSelected : 0) + 1));
-  SetText(stageText, std::to_string(store.Load(kMidRunStageNumKey, 1)));
-  SetText(coinsText, "<sprite name=\"coin\"> " + std::to_string(engine::TruncToInt(store.Load(kMidRunCoinsKey, 0.0f))));
-  SetText(rubiesText, "<sprite name=\"ruby\"> " + std::to_string(engine::TruncToInt(store.Load(kMidRunRubiesKey, 0.0f))));
-  const int left = kMaxLoads - used;
+  SetText(stageText, std::to_string(LoadMidRunStage(store, GetEngine().assets())));
+  SetText(coinsText, "<sprite name=\"coin\"> " + std::to_string(engine::TruncToInt(LoadMidRunCoins(store, 0.0f))));
+  SetText(rubiesText, "<sprite name=\"ruby\"> " + std::to_string(engine::TruncToInt(LoadMidRunRubies(store))));
+  const int left = engine::SaturatingSub(kMaxLoads, used);
   SetText(loadsRemaining, engine::Format("{0} loads remaining this run.", left));
   if (auto* row = loadsRemainingBtnContainer.Get()) row->SetActive(left >= 1);
   if (auto* row = noLoadsBtnContainer.Get()) row->SetActive(left < 1);
@@ -42,7 +44,7 @@ void UIMidRunPopup::ContinueClicked() {
 
 void UIMidRunPopup::CancelClicked() {
   engine::SaveStore& store = GetEngine().save();
-  const int rubies = engine::TruncToInt(store.Load(kMidRunRubiesKey, 0.0f));
+  const int rubies = engine::TruncToInt(LoadMidRunRubies(store));
   if (PlayerManager* profile = PlayerManager::instance.Get()) {
     // Paid and cleared together: a crash between the two can neither pay twice nor lose the rubies.
     engine::SaveStore::Batch batch(store);

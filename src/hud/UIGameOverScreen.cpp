@@ -1,5 +1,6 @@
 #include "hud/UIGameOverScreen.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "battle/CharacterInventory.h"
@@ -20,7 +21,9 @@ FinishedRunResult UIGameOverScreen::CurrentResult() const {
   if (std::optional<FinishedRunResult> saved = LoadFinishedRun(GetEngine().save())) return *saved;
   FinishedRunResult live;
   if (const auto* controller = GameplayManager::instance.Get()) live.stage = controller->stageNum();
-  if (const auto* wallet = CharacterInventory::instance.Get()) live.rubies = engine::TruncToInt(wallet->playerRubies);
+  // A payout never takes rubies away.
+  if (const auto* wallet = CharacterInventory::instance.Get())
+    live.rubies = std::max(engine::TruncToInt(wallet->playerRubies), int32_t{0});
   return live;
 }
 

@@ -1,5 +1,9 @@
 #include "profile/FinishedRunRecord.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "battle/SOStageData.h"
 #include "engine/core/Engine.h"
 #include "engine/event/Box.h"
 #include "engine/platform/Log.h"
@@ -16,8 +20,8 @@ void SaveFinishedRun(engine::SaveStore& store, const FinishedRunResult& result) 
 std::optional<FinishedRunResult> LoadFinishedRun(engine::SaveStore& store) {
   if (!store.KeyExists(kFinishedRunStageKey)) return std::nullopt;
   FinishedRunResult result;
-  result.stage = store.Load(kFinishedRunStageKey, 1);
-  result.rubies = store.Load(kFinishedRunRubiesKey, 0);
+  result.stage = store.LoadInRange(kFinishedRunStageKey, 1, 1, LastStoredStage(engine::Engine::Current().assets()));
+  result.rubies = store.LoadInRange(kFinishedRunRubiesKey, 0, 0, std::numeric_limits<int32_t>::max());
   return result;
 }
 
@@ -34,7 +38,9 @@ void RecordFinishedRun(PlayerManager& profile, const FinishedRunResult& result) 
     tracked->SetHighestStageReached(result.stage);
     tracked->IncreaseTotalRuns();
   }
-  if (auto* wallet = profile.playerCurrencyManager.Get()) wallet->OnRubiesRewarded(engine::Box(result.rubies));
+  // A payout never takes rubies away.
+  if (auto* wallet = profile.playerCurrencyManager.Get())
+    wallet->OnRubiesRewarded(engine::Box(std::max(result.rubies, int32_t{0})));
   ClearFinishedRun(store);
 }
 

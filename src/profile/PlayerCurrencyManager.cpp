@@ -1,5 +1,7 @@
 #include "profile/PlayerCurrencyManager.h"
 
+#include <limits>
+
 #include "engine/core/Engine.h"
 #include "engine/math/Numeric.h"
 #include "engine/save/SaveStore.h"
@@ -29,9 +31,11 @@ void Set(int32_t value, int32_t& balance, const char* key, const std::shared_ptr
 
 void PlayerCurrencyManager::OnCreate() {
   engine::SaveStore& store = GetEngine().save();
-  gems = store.Load(kPlayerGemsKey, 0);
-  rubies = store.Load(kPlayerRubiesKey, 0);
-  cores = store.Load(kPlayerCoresKey, kStartingCores);
+  // The wallet never goes below 0 (callers test affordability), so a stored debt is a broken save.
+  constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+  gems = store.LoadInRange(kPlayerGemsKey, 0, 0, kMost);
+  rubies = store.LoadInRange(kPlayerRubiesKey, 0, 0, kMost);
+  cores = store.LoadInRange(kPlayerCoresKey, kStartingCores, 0, kMost);
 }
 
 void PlayerCurrencyManager::OnRubiesRewarded(const engine::Box& data) {

@@ -1,5 +1,7 @@
 #include "profile/PlayerManager.h"
 
+#include <limits>
+
 #include "engine/core/Engine.h"
 #include "engine/math/Numeric.h"
 #include "engine/platform/Random.h"
@@ -30,7 +32,7 @@ void PlayerManager::OnCreate() {
 
   engine::SaveStore& store = engine.save();
   isMidRun = store.Load(kIsMidRunKey, false);
-  numTimesLoaded = store.Load(kNumTimesLoadedKey, 0);
+  numTimesLoaded = store.LoadInRange(kNumTimesLoadedKey, 0, 0, std::numeric_limits<int>::max());
   // Drawn at every creation, before the lookup; kept from the first draw on so it stays the
   // player's seed (the ultra-weapon offer depends on it).
   const int drawn = engine::Random::Global().Range(kMinSeed, kMaxSeed);

@@ -1,11 +1,13 @@
 #include "profile/PlayerTrackedStats.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/math/Numeric.h"
 #include "engine/platform/Clock.h"
 #include "engine/save/SaveStore.h"
+#include "profile/PlayerCurrencyManager.h"
 #include "profile/ProfileKeys.h"
 
 namespace {
@@ -25,11 +27,20 @@ void PlayerTrackedStats::Load() {
   highestStageReached.assign(static_cast<size_t>(tiers), 0);
   highestTierIndexUnlocked = 0;
   const std::vector<int> stored = store.Load(kHighestStageReachedKey, std::vector<int>{});
-  // Fitted to the tier list: extra stored entries are dropped, missing tiers stay 0.
+  // Fitted to the tier list: extra stored entries are dropped, missing tiers stay 0. A best no run
+  // can reach is dropped alone, so the other tiers keep theirs.
+  const int lastStage = LastStoredStage(engine::Engine::Current().assets());
+  bool dropped = false;
   for (size_t i = 0; i < stored.size() && i < highestStageReached.size(); ++i) {
+    if (stored[i] < 0 || stored[i] > lastStage) {
+      dropped = true;
+      continue;
+    }
     highestStageReached[i] = stored[i];
     if (stored[i] >= 1) highestTierIndexUnlocked = static_cast<int>(i);
   }
+  if (dropped)
+    store.SetAsidePartlyRefused(kHighestStageReachedKey, "stages from 0 to " + std::to_string(lastStage));
 
   if (store.KeyExists(kDateStartedKey)) {
     dateStartedPlaying = store.Load(kDateStartedKey, engine::Engine::Current().clock().Now());
@@ -39,8 +50,17 @@ void PlayerTrackedStats::Load() {
   }
 
   launchNum = store.Load(kTotalLaunchesKey, 0);
-  totalRuns = store.Load(kTotalRunsKey, 0);
-  totalCardsPurchased = store.Load(kTotalCardsPurchasedKey, 0);
+  constexpr int kMost = std::numeric_limits<int>::max();
+  // A lost run count must not make a returning player new: the first tutorial would start over and
+  // end the saved run in progress. What only a finished run leaves behind counts as both tutorials
+  // done; so does a run in progress, which only home starts.
+  const bool runsStored = store.KeyExists(kTotalRunsKey);
+  totalRuns = store.LoadInRange(kTotalRunsKey, -1, 0, kMost);
+  const bool lost = runsStored && totalRuns < 0;
+  totalRuns = std::max(totalRuns, 0);
+  if (totalRuns == 0 && (lost ? ShowsProgress(store) : store.Load(kIsMidRunKey, false)))
+    totalRuns = kRunsThroughTutorials;
+  totalCardsPurchased = store.LoadInRange(kTotalCardsPurchasedKey, 0, 0, kMost);
   // A stored tier past the tier list (a shorter table shipped later, or a bad save) would index out
   // of range everywhere the tier is read.
   currentTierSelected = ClampTier(store.Load(kSelectedTierKey, 0));
@@ -48,6 +68,15 @@ void PlayerTrackedStats::Load() {
   isDamageChallengeUnlocked = store.Load(kIsDamageChallengeUnlockedKey, false);
   isSkinSectionUnlocked = store.Load(kIsSkinSectionUnlockedKey, false);
   isUltraWeaponUnlocked = store.Load(kIsUltraWeaponUnlockedKey, false);
+}
+
+bool PlayerTrackedStats::ShowsProgress(engine::SaveStore& store) const {
+  for (int best : highestStageReached)
+    if (best >= 1) return true;
+  // The wallet is first saved when the first run pays out; a run in progress was started from home.
+  for (const char* key : {kPlayerRubiesKey, kPlayerGemsKey, kPlayerCoresKey})
+    if (store.KeyExists(key)) return true;
+  return store.Load(kIsMidRunKey, false);
 }
 
 int PlayerTrackedStats::ClampTier(int tierIndex) const {

@@ -7,10 +7,15 @@
 #include "engine/event/Box.h"
 #include "engine/platform/DateTime.h"
 
+namespace engine {
+class SaveStore;
+}
 // The player's progress record, a profile manager: selected tier, highest stage per tier, launch,
 // run and card counters, the first start date and four section flags. Tiers count from 0.
 class PlayerTrackedStats : public engine::Component {
  public:
+  // The runs a new player finishes in the two tutorials before the first run of their own.
+  static constexpr int kRunsThroughTutorials = 2;
   int currentTierSelected = 0;
   int highestTierIndexUnlocked = 0;        // computed only when loaded
   std::vector<int> highestStageReached;    // one entry per tier, from creation on
@@ -53,5 +58,8 @@ class PlayerTrackedStats : public engine::Component {
 
  private:
   void Load();
+  // True when the save holds what only a player past the first run has (a best stage, a wallet, a run
+  // in progress).
+  bool ShowsProgress(engine::SaveStore& store) const;
   int ClampTier(int tierIndex) const;
 };

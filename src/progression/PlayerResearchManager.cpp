@@ -22,6 +22,11 @@ bool InRange(int slot) { return slot >= 0 && slot < PlayerResearchManager::kSlot
 
 const engine::TimeSpan kFarAhead = engine::TimeSpan::FromDays(1000.0);
 
+// In doubles: stored dates may lie anywhere in the tick range, where a tick difference overflows.
+double SecondsBetween(engine::DateTime from, engine::DateTime to) {
+  return (static_cast<double>(to.ticks) - static_cast<double>(from.ticks)) / 1e7;
+}
+
 }  // namespace
 
 int32_t ResearchRushCost(engine::TimeSpan left, float gemCostPerSecond) {
@@ -62,10 +67,32 @@ void PlayerResearchManager::Load() {
   researchInProgress = store.Load(kResearchInProgressKey, Slots{});
   if (database)
     for (const auto* list : database->Lists()) LoadResearchList(*list);
+  bool dropped = false;
   for (auto& entry : researchInProgress) {
     if (!entry || IsBlank(entry->researchID)) continue;
     entry->research = database ? database->GetResearchByID(entry->researchID) : nullptr;
+    if (entry->research && !RunsAsStarted(*entry, &entry - researchInProgress.data())) {
+      entry.reset();
+      dropped = true;
+    }
   }
+  if (dropped)
+    store.SetAsidePartlyRefused(kResearchInProgressKey,
+                                "each research once, ending no later than its duration after its start");
+}
+
+bool PlayerResearchManager::RunsAsStarted(const ResearchData& record, std::ptrdiff_t slot) const {
+  // A record that ends before it starts, later than the research can take, or starts beyond the far
+  // horizon (where the checks complete a slot at once) never came from a purchase; a research runs in
+  // one slot at a time.
+  if (SecondsBetween(GetEngine().clock().Now(), record.startedTime) > kFarAhead.TotalSeconds()) return false;
+  for (std::ptrdiff_t other = 0; other < slot; ++other) {
+    const auto& earlier = researchInProgress[static_cast<size_t>(other)];
+    if (earlier && earlier->research == record.research) return false;
+  }
+  const double seconds = SecondsBetween(record.startedTime, record.completionTime);
+  constexpr double kRounding = 1.0;
+  return seconds >= 0.0 && seconds <= static_cast<double>(record.research->GetLongestSecondsReq()) + kRounding;
 }
 
 void PlayerResearchManager::LoadResearchList(const std::vector<std::shared_ptr<SOResearch>>& researchList) {

@@ -109,4 +109,5 @@ class PlayerResearchManager : public engine::Component {
  private:
   bool TakesNewResearch(int slot) const;
   void SaveSlots();
+  bool RunsAsStarted(const ResearchData& record, std::ptrdiff_t slot) const;
 };

@@ -25,7 +25,8 @@ void PlayerUpgradesManager::BuildRecords() {
   auto& save = GetEngine().save();
   for (const auto& upgrade : upgradeDatabase->GetAllUpgrades()) {
     auto record = std::make_shared<UpgradeGameplayData>(upgrade);
-    record->level = save.Load<int32_t>(PlayerUpgradeKey(upgrade->upgradeID), upgrade->baseLevel);
+    record->level =
+        save.LoadInRange<int32_t>(PlayerUpgradeKey(upgrade->upgradeID), upgrade->baseLevel, 0, upgrade->GetMaxRubyLevel());
     record->SetRubyStats();
     // Ids are unique in good data; a repeat keeps the first record.
     if (!allPlayerUpgradeData.try_emplace(upgrade->upgradeID, std::move(record)).second)

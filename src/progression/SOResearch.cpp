@@ -8,6 +8,7 @@
 #include "engine/math/Numeric.h"
 #include "engine/save/SaveStore.h"
 #include "engine/text/Format.h"
+#include "progression/LevelLimit.h"
 #include "progression/SOUpgradeTier.h"
 
 float SOResearchRequirements::GetTimeReqSeconds(int32_t level) const {
@@ -23,11 +24,19 @@ float SOResearch::GetFinalValue(int32_t levelToGet) const {
   return baseValue + additionPerLevel * static_cast<float>(levelToGet);
 }
 
-int32_t SOResearch::GetRubyCost() const {
-  const float g = engine::PowF(rubyCostExpononent, static_cast<float>(std::max(level - 1, 0)));
-  const float p = ((g * static_cast<float>(rubyIncreasePerLvl)) * static_cast<float>(level)) +
+int32_t SOResearch::GetRubyCostBeforeDiscount(int32_t atLevel) const {
+  const float g = engine::PowF(rubyCostExpononent, static_cast<float>(std::max(atLevel, 1) - 1));
+  const float p = ((g * static_cast<float>(rubyIncreasePerLvl)) * static_cast<float>(atLevel)) +
                   static_cast<float>(baseRubyCost);
-  const int32_t c = engine::TruncToInt(p);
+  return engine::TruncToInt(p);
+}
+
+int32_t SOResearch::GetMaxLevel() const {
+  return FirstLevelPricedAtLimit(0, [this](int32_t lvl) { return GetRubyCostBeforeDiscount(lvl); });
+}
+
+int32_t SOResearch::GetRubyCost() const {
+  const int32_t c = GetRubyCostBeforeDiscount(level);
   const auto discount = researchRubyDiscount.lock();
   const float d = discount ? discount->GetFinalValue() : 0.0f;
   const int32_t price = engine::SaturatingSub(c, engine::TruncToInt(d * static_cast<float>(c)));
@@ -35,16 +44,22 @@ int32_t SOResearch::GetRubyCost() const {
   return std::max(price, 0);
 }
 
-float SOResearch::GetSecondsReq() const {
+float SOResearch::GetSecondsReq() const { return SecondsReq(true); }
+
+float SOResearch::GetLongestSecondsReq() const { return SecondsReq(false); }
+
+float SOResearch::SecondsReq(bool discounted) const {
   float seconds = 0.0f;
   if (researchReqs) {
     seconds = researchReqs->GetTimeReqSeconds(level);
   } else {
     const float s = baseSecondsReq + ((secondIncreasePerLvl *
-                                       engine::PowF(secondCostExponent, static_cast<float>(std::max(level - 1, 0)))) *
+                                       engine::PowF(secondCostExponent, static_cast<float>(std::max(level, 1) - 1))) *
                                       static_cast<float>(level));
     const auto discount = researchTimeDiscount.lock();
-    const float d = discount ? discount->GetFinalValue() : 1.0f;
+    float d = discount ? discount->GetFinalValue() : 1.0f;
+    // The longest leaves out a discount that shortens it (one below 1 lengthens it and stays).
+    if (!discounted) d = std::min(d, 1.0f);
     seconds = s - s * (d - 1.0f);
   }
   // A time discount of 2 or more would give a negative duration, i.e. a completion in the past.
@@ -77,7 +92,9 @@ void SOResearch::NotifyLevelRaised() const {
   if (onResearchLevel.HasSubscribers()) onResearchLevel.Invoke();
 }
 
-void SOResearch::LoadResearch() { level = engine::Engine::Current().save().Load<int32_t>(LevelKey(), 0); }
+void SOResearch::LoadResearch() {
+  level = engine::Engine::Current().save().LoadInRange<int32_t>(LevelKey(), 0, 0, GetMaxLevel());
+}
 
 void SOResearch::SetResearchInProgress() const {
   if (onResearchInProgress.HasSubscribers()) onResearchInProgress.Invoke();

@@ -63,9 +63,15 @@ class SOResearch : public engine::Asset {
   // Ruby price of the next level, less the ruby discount research (none named: nothing off).
   // Never negative, however large the discount.
   int32_t GetRubyCost() const;
+  int32_t GetRubyCostBeforeDiscount(int32_t atLevel) const;
+  // The highest level a profile can hold: the first whose next step, before the discount, costs the
+  // 32-bit maximum. A stored level outside 0..this is not read.
+  int32_t GetMaxLevel() const;
   // Duration of the next level in seconds: the table's row when there is a table (no discount),
   // else the curve less the time discount (none named: the curve as it is). Never negative.
   float GetSecondsReq() const;
+  // GetSecondsReq before any time discount: the longest the next level can take.
+  float GetLongestSecondsReq() const;
   // GetSecondsReq as a countdown text ("2H 05M").
   std::string GetTimeReq() const;
   // The value at that level as text: plain for Addition, "x" + value for Multiply, value x 100 + "%"
@@ -78,7 +84,7 @@ class SOResearch : public engine::Asset {
   // the slot it frees and only then lets the callbacks run.
   void RaiseAndSaveLevel();
   void NotifyLevelRaised() const;
-  // level = stored int under researchID + "-level", default 0.
+  // level = stored int under researchID + "-level", default 0 (also for a level past GetMaxLevel).
   void LoadResearch();
   void SetResearchInProgress() const;
   // True without a tier; otherwise the tier's unlock flag (a tier of price 0 that was never
@@ -87,4 +93,7 @@ class SOResearch : public engine::Asset {
   void ClearDelegates();
 
   std::string LevelKey() const { return researchID + "-level"; }
+
+ private:
+  float SecondsReq(bool discounted) const;
 };

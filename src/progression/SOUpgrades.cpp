@@ -4,6 +4,7 @@
 
 #include "engine/math/Numeric.h"
 #include "engine/text/Format.h"
+#include "progression/LevelLimit.h"
 
 namespace {
 
@@ -46,11 +47,23 @@ int32_t SOUpgrades::GetCostAtLevel(int32_t currLvl) const {
   return CoinPriceAtLevel(costRateOfGrowth, baseUpgradeCost, currLvl);
 }
 
-int32_t SOUpgrades::GetRubyCostAtLevel(int32_t currLvl) const {
-  const float g = engine::PowF(rubyRateOfGrowth, static_cast<float>(std::max(currLvl - 1, 0)));
+int32_t SOUpgrades::GetRubyCostBeforeDiscount(int32_t currLvl) const {
+  const float g = engine::PowF(rubyRateOfGrowth, static_cast<float>(std::max(currLvl, 1) - 1));
   const float p = ((g * static_cast<float>(rubyUpgradeCostAddition)) * static_cast<float>(currLvl)) +
                   static_cast<float>(baseRubyUpgradeCost);
-  const int32_t c = engine::TruncToInt(p);
+  return engine::TruncToInt(p);
+}
+
+int32_t SOUpgrades::GetMaxRubyLevel() const {
+  return FirstLevelPricedAtLimit(0, [this](int32_t lvl) { return GetRubyCostBeforeDiscount(lvl); });
+}
+
+int32_t SOUpgrades::GetMaxCoinLevel() const {
+  return FirstLevelPricedAtLimit(0, [this](int32_t lvl) { return GetCostAtLevel(lvl); });
+}
+
+int32_t SOUpgrades::GetRubyCostAtLevel(int32_t currLvl) const {
+  const int32_t c = GetRubyCostBeforeDiscount(currLvl);
   // No discount research named: nothing is taken off.
   const float d = discountResearch ? discountResearch->GetFinalValue() : 0.0f;
   const int32_t price = engine::SaturatingSub(c, engine::TruncToInt(d * static_cast<float>(c)));

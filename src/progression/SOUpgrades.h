@@ -42,6 +42,12 @@ class SOUpgrades : public engine::Asset {
   int32_t GetCostAtLevel(int32_t currLvl) const;
   // Ruby price of the step currLvl -> currLvl + 1, less the discount research. Never negative.
   int32_t GetRubyCostAtLevel(int32_t currLvl) const;
+  int32_t GetRubyCostBeforeDiscount(int32_t currLvl) const;
+  // The highest permanent level a profile can hold: the first whose next step, before the discount,
+  // costs the 32-bit maximum. A stored level outside 0..this is not read.
+  int32_t GetMaxRubyLevel() const;
+  // The same for a run level and its coin price.
+  int32_t GetMaxCoinLevel() const;
   // The value as text: "0.##", or x100 "0.##" + "%" for percentages.
   std::string ReturnCurrValue(int32_t level) const;
 

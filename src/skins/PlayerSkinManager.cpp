@@ -54,7 +54,13 @@ void PlayerSkinManager::LoadSkins() {
   if (added) SaveSkins();
 
   if (store.KeyExists(kEquippedSkinInfoKey)) {
-    equippedSkinInfo_ = store.Load(kEquippedSkinInfoKey, SkinInfo(SOSkinDatabase::kFirstSkinID, 0));
+    // Only a variant of the data that the player owns can have been equipped.
+    equippedSkinInfo_ = store.LoadValid(
+        kEquippedSkinInfoKey, SkinInfo(SOSkinDatabase::kFirstSkinID, 0),
+        [this](const SkinInfo& info) {
+          return !allSkins || (IsVariantOf(allSkins.get(), info) && IsSkinUnlocked(info.skinID, info.tierNum));
+        },
+        "an owned skin variant of the skin data");
   } else {
     equippedSkinInfo_ = SkinInfo(SOSkinDatabase::kFirstSkinID, 0);
     store.Save(kEquippedSkinInfoKey, equippedSkinInfo_);

@@ -24,7 +24,17 @@ void UltraUpgradeData::LevelUpgrade(int upgradeIndex) {
 }
 
 void UltraUpgradeData::LoadUpgradeLevels() {
-  upgradeLevels = engine::Engine::Current().save().Load(UltraUpgradeLevelsKey(upgradeID), kFirstLevels);
+  upgradeLevels = engine::Engine::Current().save().LoadValid(
+      UltraUpgradeLevelsKey(upgradeID), kFirstLevels,
+      [this](const std::array<int32_t, 3>& levels) {
+        for (int i = 0; i < static_cast<int>(levels.size()); ++i) {
+          const UltraWeaponUpgrade* stat = connectedUltraWeaponData ? connectedUltraWeaponData->Upgrade(i) : nullptr;
+          const int32_t level = levels[static_cast<size_t>(i)];
+          if (level < 1 || (stat && level > stat->GetMaxLevel())) return false;
+        }
+        return true;
+      },
+      "levels from 1 up to the one whose core price reaches the 32-bit limit");
 }
 
 float UltraUpgradeData::GetValue(int index) const {

@@ -5,7 +5,7 @@
 #include "progression/UpgradeEnums.h"
 
 // One of an ultra weapon's three stats: a value that grows by a fixed step per level and a core
-// price that grows geometrically. Levels start at 1 and have no upper bound.
+// price that grows geometrically. Levels start at 1 and end where the price reaches the int32 limit.
 struct UltraWeaponUpgrade {
   std::string upgradeName;
   float upgradeBaseValue = 0.0f;            // value at level 0 (never in use: levels start at 1)
@@ -22,4 +22,6 @@ struct UltraWeaponUpgrade {
   // Core price of the next level while the stat stands at `level`:
   // trunc(base + perLvl x factor^level x level), saturating at the int32 limits, never negative.
   int32_t GetCoreCost(int32_t level) const;
+  // The highest level a profile can hold: the first whose next step costs the 32-bit maximum.
+  int32_t GetMaxLevel() const;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/math/Numeric.h"
 #include "engine/text/Format.h"
 #include "workshop/UIChooseResearchWindow.h"
 
@@ -29,8 +30,9 @@ void UIResearchContainer::SetText() {
   Put(researchName, research ? research->researchName : "");
   if (!research) return;
   const int32_t level = research->level;
-  Put(researchLevel, engine::Format("Lvl {0}<sprite name=arrow>{1}", level, level + 1));
-  Put(researchValue, research->GetDisplayText(level) + "<sprite name=arrow>" + research->GetDisplayText(level + 1));
+  const int32_t next = engine::SaturatingAdd(level, 1);
+  Put(researchLevel, engine::Format("Lvl {0}<sprite name=arrow>{1}", level, next));
+  Put(researchValue, research->GetDisplayText(level) + "<sprite name=arrow>" + research->GetDisplayText(next));
   Put(timeReq, research->GetTimeReq());
   Put(rubyCost, engine::Format("<sprite name=ruby>{0}", research->GetRubyCost()));
 }

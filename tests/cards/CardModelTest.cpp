@@ -166,8 +166,12 @@ TEST(CardRankDrawTest, AnEmptyRanksShareMovesToRanksThatStillHaveCards) {
 TEST(CardSlotCostTest, EachSlotDoublesThePriceAndItStopsAtTheLimit) {
   constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
   const std::pair<int32_t, int32_t> cases[] = {{1, 50},          {2, 100},   {3, 200},  {4, 400},        {0, 50},
-                                               {25, 838860800}, {26, 1677721600}, {27, kMax}, {32, kMax}, {kMax, kMax}};
+                                               {25, 838860800}, {26, 1677721600}, {27, kMax}, {32, kMax}, {kMax, kMax},
+                                               {std::numeric_limits<int32_t>::min(), 50}};
   for (const auto& [slots, price] : cases) EXPECT_EQ(UICardsManager::SlotCostFor(slots), price) << slots;
+  // The most slots a profile holds: the next one would cost the limit.
+  EXPECT_LT(UICardsManager::SlotCostFor(PlayerCardsManager::kMostCardSlots - 1), kMax);
+  EXPECT_EQ(UICardsManager::SlotCostFor(PlayerCardsManager::kMostCardSlots), kMax);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -144,6 +145,22 @@ TEST_F(CardsFlowTest, TooFewGemsOrNothingLeftToDrawSellsNothing) {
   EXPECT_EQ(commits->commits.size(), before);
   EXPECT_FALSE(ui().IsShown(std::string(kCards) + "CardReward/Content"));
 
+}
+
+// With the most slots a profile can hold, the next one (priced at the 32-bit limit) is not sold,
+// so no save ever holds a count it would refuse to read.
+TEST_F(CardsFlowTest, TheSlotAfterTheMostIsNotSoldEvenToAFullWallet) {
+  GameTestStart::SaveRows rows = Player(3, std::numeric_limits<int32_t>::max());
+  rows["max-card-slots"] = {"int", std::to_string(PlayerCardsManager::kMostCardSlots)};
+  Launch(std::move(rows));
+  ASSERT_EQ(Collection().maxCardSlots, PlayerCardsManager::kMostCardSlots);
+  const size_t before = commits->commits.size();
+  ASSERT_TRUE(Click("Shop/BuySlotBtn"));
+  EXPECT_EQ(Collection().maxCardSlots, PlayerCardsManager::kMostCardSlots);
+  EXPECT_EQ(Wallet().gems, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(commits->commits.size(), before);
+  Collection().IncreaseMaxCardSlot();  // a slot granted by other means stops there too
+  EXPECT_EQ(Collection().maxCardSlots, PlayerCardsManager::kMostCardSlots);
 }
 
 TEST_F(CardsFlowTest, WithEveryCardAtTheTopNothingIsSold) {

@@ -10,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "profile/LoadManager.h"
 #include "profile/PlayerManager.h"
+#include "profile/PlayerTrackedStats.h"
 
 namespace {
 
@@ -51,6 +52,40 @@ TEST(LoadManagerTest, APlayerWithoutAFinishedRunAlwaysLandsInTheFirstTutorial) {
   returning.LoadThrough("GameplayScene");
   returning.engine.StepFrames(60);
   EXPECT_EQ(returning.Scene(), "GameplayScene");
+}
+
+// A run count that no longer reads must not make a returning player new: the first tutorial would
+// end the saved run in progress and lose its rubies.
+TEST(LoadManagerTest, AProfileWithProgressIsNeverNewWhateverItsRunCountSays) {
+  using Row = engine::SaveBackend::Row;
+  const Row broken{"int", "\"six\""};
+  const Row savedRun{"bool", "true"};
+  struct Case {
+    const char* what;
+    SaveRows rows;
+    const char* scene;
+    int runs;
+  } cases[] = {
+      {"run in progress", {{"total-runs", broken}, {"is-mid-run", savedRun}, {"mid-run-rubies", {"float", "6105"}}},
+       "HomeScene", 2},
+      {"best stage", {{"total-runs", broken}, {"highest-stage-reached", {"list<int>", "[12,0,0,0,0]"}}}, "HomeScene", 2},
+      {"wallet", {{"total-runs", broken}, {"player-rubies", {"int", "0"}}}, "HomeScene", 2},
+      {"negative count", {{"total-runs", {"int", "-3"}}, {"player-gems", {"int", "40"}}}, "HomeScene", 2},
+      {"count missing, run in progress", {{"is-mid-run", savedRun}, {"mid-run-rubies", {"float", "6105"}}}, "HomeScene", 2},
+      {"count broken, nothing else", {{"total-runs", broken}}, "TutorialScene1", 0},
+      {"new player", {}, "TutorialScene1", 0},
+  };
+  for (const Case& c : cases) {
+    LoadStart start(c.rows);
+    start.OpenLoadScene();
+    start.engine.StepFrames(60);
+    EXPECT_EQ(start.Scene(), c.scene) << c.what;
+    EXPECT_EQ(PlayerManager::instance->playerTrackedStats->totalRuns, c.runs) << c.what;
+    if (c.rows.contains("mid-run-rubies")) {
+      EXPECT_EQ(start.engine.save().Load("mid-run-rubies", 0.0f), 6105.0f) << c.what << ": the saved run is kept";
+      EXPECT_TRUE(start.engine.save().Load("is-mid-run", false)) << c.what;
+    }
+  }
 }
 
 TEST(LoadManagerTest, TheBarAndPercentFollowTheLoadAndTheSceneOpensHalfARealSecondAfter90) {

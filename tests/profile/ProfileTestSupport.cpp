@@ -13,7 +13,7 @@ ProfileStart::ProfileStart(int tiers, std::map<std::string, engine::SaveBackend:
   auto table = std::make_shared<SOStageData>();
   table->id = table->stageID = kMainStageTableID;
   table->allEnemyData.resize(1);
-  table->allEnemyData[0].maxStage = 10;
+  table->allEnemyData[0].maxStage = 30;
   for (int i = 0; i < tiers; ++i) table->tierDifficultyMultipliers.push_back(1.0f + static_cast<float>(i));
   engine.assets().Add(table);
   RegisterGameModules(engine);

@@ -119,7 +119,7 @@ TEST_F(ResearchLabTest, CreationLoadsEveryResearchLevelAndTheSlots) {
   engine.save().Save<int32_t>("RES-MAIN-TIME-OFF-level", 1);
   engine.save().Save<int32_t>(kMaxResearchSlotsKey, 2);
   Slots stored;
-  stored[1] = ResearchData(clock->Now(), clock->Now().AddHours(1), "RES-DEF-HEALTH");
+  stored[1] = ResearchData(clock->Now(), clock->Now().AddSeconds(health->GetSecondsReq()), "RES-DEF-HEALTH");
   engine.save().Save(kResearchInProgressKey, stored);
 
   auto& m = Create();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,21 @@ TEST_F(SOResearchTest, DiscountsNeverMakePricesOrDurationsNegative) {
   EXPECT_EQ(research->GetRubyCost(), 0);
   lab.timeDiscount->level = 8;  // value 3: s - s x 2
   EXPECT_FLOAT_EQ(research->GetSecondsReq(), 0.0f);
+}
+
+// Levels at the 32-bit ends: prices and durations stay defined (no signed overflow) and never negative.
+TEST_F(SOResearchTest, LevelsAtTheIntEndsGiveAPriceAndADurationWithoutOverflow) {
+  for (int32_t level : {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()}) {
+    research->level = level;
+    EXPECT_GE(research->GetRubyCost(), 0) << level;
+    EXPECT_GE(research->GetSecondsReq(), 0.0f) << level;
+    EXPECT_GE(research->GetLongestSecondsReq(), research->GetSecondsReq()) << level;
+  }
+  research->level = 0;
+  EXPECT_GE(research->GetMaxLevel(), 1);
+  EXPECT_EQ(research->GetRubyCostBeforeDiscount(research->GetMaxLevel()), std::numeric_limits<int32_t>::max());
+  EXPECT_LT(research->GetRubyCostBeforeDiscount(research->GetMaxLevel() - 1), std::numeric_limits<int32_t>::max())
+      << "the first level priced at the limit";
 }
 
 TEST_F(SOResearchTest, DurationCurveAndTimeDiscount) {

@@ -114,6 +114,25 @@ TEST_F(SOUpgradesTest, PricesNeverTurnNegativeOrOverflow) {
   EXPECT_EQ(upgrade->GetRubyCostAtLevel(60), max);
   upgrade->costRateOfGrowth = std::numeric_limits<float>::quiet_NaN();
   EXPECT_EQ(upgrade->GetCostAtLevel(3), 0);  // NaN truncates to 0
+  // Levels at the 32-bit ends (a broken save) give a price without signed overflow.
+  EXPECT_EQ(upgrade->GetRubyCostAtLevel(std::numeric_limits<int32_t>::min()), 0);
+  EXPECT_EQ(upgrade->GetRubyCostAtLevel(max), max);
+}
+
+TEST_F(SOUpgradesTest, TheHighestLevelIsTheFirstWhoseNextStepCostsTheLimit) {
+  const int32_t max = std::numeric_limits<int32_t>::max();
+  const int32_t top = upgrade->GetMaxRubyLevel();
+  EXPECT_EQ(upgrade->GetRubyCostBeforeDiscount(top), max);
+  EXPECT_LT(upgrade->GetRubyCostBeforeDiscount(top - 1), max);
+  upgrade->rubyRateOfGrowth = 1.0f;  // a price that grows slowly still meets the limit, far out
+  upgrade->rubyUpgradeCostAddition = 1;
+  upgrade->baseRubyUpgradeCost = 0;
+  const int32_t far = upgrade->GetMaxRubyLevel();
+  EXPECT_GT(far, 2'000'000'000);
+  EXPECT_EQ(upgrade->GetRubyCostBeforeDiscount(far), max);
+  EXPECT_LT(upgrade->GetRubyCostBeforeDiscount(far - 1), max);
+  upgrade->rubyUpgradeCostAddition = 0;  // a flat price never does
+  EXPECT_EQ(upgrade->GetMaxRubyLevel(), max);
 }
 
 TEST_F(SOUpgradesTest, ValueText) {

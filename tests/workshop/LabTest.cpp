@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,6 +124,14 @@ std::vector<std::string> Layout(UIResearchManager& lab) {
       out.push_back(panel.labTitle->text + " usable");
   }
   return out;
+}
+
+// A level at the 32-bit end (held in memory; a save cannot bring it) shows without overflowing.
+TEST_F(LabTest, AnEntryAtTheHighestLevelShowsItsNextLevelWithoutOverflow) {
+  Launch(Player(0));
+  Research(kDamage)->level = std::numeric_limits<int32_t>::max();
+  EntryOf(kDamage).SetText();
+  EXPECT_EQ(EntryOf(kDamage).researchLevel->text, "Lvl 2147483647<sprite name=arrow>2147483647");
 }
 
 TEST_F(LabTest, SlotPanelsShowTheUsableSlotsAndTheFirstLockedOneForSale) {

@@ -73,6 +73,7 @@ void SaveStore::WriteRaw(std::string_view key, std::string_view type, const std:
   CheckBatchUsable(key);
   try {
     backend_->Write(key, {std::string(type), value});
+    ForgetWarning(key);
   } catch (...) {
     if (batchDepth_ > 0) batchFailed_ = true;
     throw;
@@ -80,22 +81,44 @@ void SaveStore::WriteRaw(std::string_view key, std::string_view type, const std:
 }
 
 void SaveStore::Unreadable(std::string_view key, const SaveBackend::Row& row, std::string_view expectedType) {
+  SetAsideAndWarn(key, row,
+                  row.type == expectedType ? "does not read as " + std::string(expectedType)
+                                           : "is stored as " + row.type + ", not " + std::string(expectedType));
+}
+
+void SaveStore::Refused(std::string_view key, const SaveBackend::Row& row, std::string_view expected) {
+  SetAsideAndWarn(key, row, "holds a value the game cannot have, expected " + std::string(expected));
+}
+
+void SaveStore::SetAsidePartlyRefused(std::string_view key, std::string_view expected) {
+  if (auto row = backend_->Read(key))
+    SetAsideAndWarn(key, *row, "holds a part the game cannot have, expected " + std::string(expected),
+                    "dropping that part");
+}
+
+void SaveStore::ForgetWarning(std::string_view key) {
+  if (auto it = warned_.find(key); it != warned_.end()) warned_.erase(it);
+}
+
+void SaveStore::SetAsideAndWarn(std::string_view key, const SaveBackend::Row& row, const std::string& why,
+                                std::string_view instead) {
   backend_->SetAside(key);
+  // Read again and again (a flag checked on every visit), a broken key is still one warning.
+  if (!warned_.emplace(key).second) return;
   constexpr size_t kShown = 40;
   std::string shown = row.value.substr(0, kShown);
   for (char& c : shown)
     if (static_cast<unsigned char>(c) < 0x20) c = ' ';
   if (row.value.size() > kShown) shown += "...";
-  const std::string why = row.type == expectedType ? "does not read as " + std::string(expectedType)
-                                                   : "is stored as " + row.type + ", not " + std::string(expectedType);
   Log::PrintWarning("save: key " + SingleQuoted(key) + " " + why + " (" + shown +
-                    "); using its default; the stored value is kept in table kv_set_aside");
+                    "); " + std::string(instead) + "; the stored value is kept in table kv_set_aside");
 }
 
 void SaveStore::DeleteKey(std::string_view key) {
   CheckBatchUsable(key);
   try {
     backend_->Erase(key);
+    ForgetWarning(key);
   } catch (...) {
     if (batchDepth_ > 0) batchFailed_ = true;
     throw;

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -49,7 +50,13 @@ struct SaveError : std::runtime_error {
 //                         another type; the default is not written back. A corrupt or mistyped
 //                         row is set aside first (SaveBackend::SetAside) with one warning naming
 //                         the key, so the write that follows does not destroy it
+//   LoadValid(key, default, valid, expected)
+//                         as Load, and a stored value that `valid` refuses is treated the same way
+//                         (set aside, one warning saying what was expected, the default)
+//   LoadInRange(key, default, lowest, highest)   LoadValid for a value within lowest..highest
 //   KeyExists(key)
+//   SetAsidePartlyRefused(key, expected)   the same for a value kept only in part
+// A key warns once until it is written or deleted, however often it is read.
 // A value's type and encoding come from SaveCodec<T> (SaveCodec.h).
 // Not thread-safe: use one store from one thread.
 class SaveStore {
@@ -78,12 +85,26 @@ class SaveStore {
   void Save(std::string_view key, const char* value) { Save(key, std::string(value)); }
   template <class T>
   T Load(std::string_view key, const T& defaultValue) {
+    return LoadValid(key, defaultValue, [](const T&) { return true; }, {});
+  }
+  template <class T, class Valid>
+  T LoadValid(std::string_view key, const T& defaultValue, Valid&& valid, std::string_view expected) {
     auto row = backend_->Read(key);
     if (!row) return defaultValue;
     T out = defaultValue;
-    if (DecodeRow(*row, out)) return out;
+    if (DecodeRow(*row, out)) {
+      if (valid(static_cast<const T&>(out))) return out;
+      Refused(key, *row, expected);
+      return defaultValue;
+    }
     Unreadable(key, *row, SaveCodec<T>::TypeName());
     return defaultValue;
+  }
+  template <class T>
+  T LoadInRange(std::string_view key, const T& defaultValue, const T& lowest, const T& highest) {
+    const std::string expected = "a value from " + SaveCodec<T>::Encode(lowest).dump() + " to " +
+                                 SaveCodec<T>::Encode(highest).dump();
+    return LoadValid(key, defaultValue, [&](const T& v) { return !(v < lowest) && !(highest < v); }, expected);
   }
   // The stored value if there is one that reads; unlike Load, an unreadable one is left where it is
   // and not reported (for a look before the owner of the key loads it).
@@ -96,6 +117,9 @@ class SaveStore {
   }
   std::string Load(std::string_view key, const char* defaultValue) { return Load(key, std::string(defaultValue)); }
   bool KeyExists(std::string_view key) { return backend_->Exists(key); }
+  // For a value that read but was not kept whole (a part of it dropped): its row is set aside with
+  // one warning naming the key and saying what was expected.
+  void SetAsidePartlyRefused(std::string_view key, std::string_view expected);
   void DeleteKey(std::string_view key);  // a write: throws SaveError on failure, like Save
 
   // Groups the writes of one action into one atomic write (one SQLite transaction); use it as a local:
@@ -136,12 +160,17 @@ class SaveStore {
   }
   void WriteRaw(std::string_view key, std::string_view type, const std::string& value);
   void Unreadable(std::string_view key, const SaveBackend::Row& row, std::string_view expectedType);
+  void Refused(std::string_view key, const SaveBackend::Row& row, std::string_view expected);
+  void SetAsideAndWarn(std::string_view key, const SaveBackend::Row& row, const std::string& why,
+                       std::string_view instead = "using its default");
+  void ForgetWarning(std::string_view key);
   [[noreturn]] void FailEncode(std::string_view key);
   void CheckBatchUsable(std::string_view key);
   void EndBatch(bool failedHere);
   std::unique_ptr<SaveBackend> backend_;
   int batchDepth_ = 0;
   bool batchFailed_ = false;
+  std::set<std::string, std::less<>> warned_;  // keys warned about since their last write
 };
 
 }  // namespace engine

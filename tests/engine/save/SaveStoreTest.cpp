@@ -8,6 +8,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
 #include "engine/save/MemorySaveBackend.h"
 #include "SaveTestSupport.h"
 
@@ -266,6 +268,66 @@ TEST_P(SaveStoreTest, CorruptOrOutOfRangeStoredValuesFallBackAndTouchNothingElse
     EXPECT_EQ(StoredText("bad"), c.text) << "the bad row must not be rewritten";
     EXPECT_EQ(store().Load("neighbour", 0), 11);
   }
+}
+
+// Values that read as their type but that the game cannot have: refused like unreadable ones.
+TEST_P(SaveStoreTest, AValueOutsideItsRangeFallsBackIsSetAsideAndWarnsOnceUntilWritten) {
+  Engine engine;  // to catch the warnings
+  struct Case {
+    const char* type;
+    const char* text;
+    std::function<bool(SaveStore&)> fallsBack;
+  } cases[] = {
+      {"int", "-1", [](SaveStore& s) { return s.LoadInRange("bad", 7, 0, 100) == 7; }},
+      {"int", "101", [](SaveStore& s) { return s.LoadInRange("bad", 7, 0, 100) == 7; }},
+      {"int", "2147483647", [](SaveStore& s) { return s.LoadInRange("bad", 1, 1, 27) == 1; }},
+      {"float", "-1e30", [](SaveStore& s) { return s.LoadInRange("bad", 0.0f, 0.0f, 10.0f) == 0.0f; }},
+      {"float", "\"Infinity\"", [](SaveStore& s) { return s.LoadInRange("bad", 0.0f, 0.0f, 10.0f) == 0.0f; }},
+      {"string", "\"SKIN099\"", [](SaveStore& s) {
+         return s.LoadValid("bad", std::string("SKIN001"), [](const std::string& v) { return v == "SKIN002"; },
+                            "an owned skin") == "SKIN001";
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.text);
+    engine.log().Clear();
+    store().Save("bad", 0);  // a write: the next broken value warns again
+    PlantRow("bad", c.type, c.text);
+    EXPECT_TRUE(c.fallsBack(store()));
+    EXPECT_TRUE(c.fallsBack(store())) << "read again";
+    EXPECT_EQ(StoredText("bad"), c.text) << "the row itself is left as it is";
+    ASSERT_EQ(engine.log().Lines().size(), 1u) << "one warning however often it is read";
+    EXPECT_NE(engine.log().Lines()[0].text.find("'bad'"), std::string::npos) << engine.log().Lines()[0].text;
+    EXPECT_NE(engine.log().Lines()[0].text.find("expected"), std::string::npos) << engine.log().Lines()[0].text;
+  }
+  // The bounds themselves are kept.
+  store().Save("edge", 27);
+  EXPECT_EQ(store().LoadInRange("edge", 1, 1, 27), 27);
+  store().Save("edge", 1);
+  EXPECT_EQ(store().LoadInRange("edge", 5, 1, 27), 1);
+  if (memory_) {
+    ASSERT_EQ(memory_->SetAsideRows().size(), std::size(cases));
+    EXPECT_EQ(memory_->SetAsideRows()[0].row.value, "-1");
+  } else {
+    EXPECT_EQ(RawDb(dir_.File("save.db")).Text("SELECT count(*) FROM kv_set_aside WHERE key = 'bad'"),
+              std::to_string(std::size(cases)));
+  }
+}
+
+TEST_P(SaveStoreTest, AnUnreadableKeyReadTwiceWarnsOnceAndAgainOnlyAfterAWrite) {
+  Engine engine;
+  PlantRow("num-times-loaded", "int", "\"x\"");
+  EXPECT_EQ(store().Load("num-times-loaded", 0), 0);
+  EXPECT_EQ(store().Load("num-times-loaded", 0), 0);
+  EXPECT_EQ(engine.log().Lines().size(), 1u);
+  store().Save("num-times-loaded", 2);
+  PlantRow("num-times-loaded", "int", "{");
+  EXPECT_EQ(store().Load("num-times-loaded", 0), 0);
+  EXPECT_EQ(engine.log().Lines().size(), 2u);
+  store().DeleteKey("num-times-loaded");
+  PlantRow("num-times-loaded", "bool", "true");
+  EXPECT_EQ(store().Load("num-times-loaded", 0), 0);
+  EXPECT_EQ(engine.log().Lines().size(), 3u);
 }
 
 TEST_P(SaveStoreTest, NanIsWrittenButNeverLoaded) {
