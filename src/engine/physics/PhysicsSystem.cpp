@@ -756,3 +756,17 @@ std::vector<Collider*> PhysicsSystem::OverlapCircle(Vec2 center, float radius, L
 }
 
 }  // namespace engine
+
+// ---------------------------------------------------------------- Box2D's step timers
+//
+// libbox2d times every step, island and time-of-impact pass with b2Timer, two clock reads each,
+// only to fill b2World::GetProfile() and the b2_toi* statistics; nothing here reads them, and on a
+// small field the clock reads cost more than the step. The library calls these exported members
+// through its procedure linkage table, so these definitions in the executable take their place
+// under the ordinary ELF interposition rules (as a malloc replacement does): no other library code
+// changes, and b2Profile reads zero. They keep to the class as declared, touch none of its
+// members, and need no counterpart should a Box2D build bind them internally (it would simply keep
+// timing). PhysicsSystem.cpp is always linked with the world, so these always come with it.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
