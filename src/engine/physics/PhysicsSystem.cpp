@@ -228,7 +228,7 @@ void PhysicsSystem::ClaimShapes(GameObject& o, Rigidbody& rb, Exits& exits) {
   // A walk of its own, not a component search: a pooled body switched on allocates nothing here.
   if (!o.IsAlive() || !o.ActiveInHierarchy()) return;
   for (auto& component : o.Components()) {
-    auto* c = component->IsAlive() ? dynamic_cast<Collider*>(component.get()) : nullptr;
+    auto* c = component->IsAlive() ? component->As<Collider>() : nullptr;
     if (c && c->fixture_ && c->attachedTo_ != &rb && NearestRigidbody(*c) == &rb) {
       Detach(*c, exits);
       c->pending_ = true;
