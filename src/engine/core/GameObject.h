@@ -171,10 +171,15 @@ class Component : public Object {
 
  public:
   // Physics callbacks (engine/physics). Defined here so any component can answer them.
-  virtual void OnContactEnter(class Collider& /*other*/) {}
-  virtual void OnContactExit(class Collider& /*other*/) {}
-  virtual void OnTriggerEnter(class Collider& /*other*/) {}
-  virtual void OnTriggerExit(class Collider& /*other*/) {}
+  // As with OnFrame, an empty default tells the physics the first time it runs that the component
+  // need not be called for it again.
+  virtual void OnContactEnter(class Collider& /*other*/) { noContactCalls_ |= kNoContactEnter; }
+  virtual void OnContactExit(class Collider& /*other*/) { noContactCalls_ |= kNoContactExit; }
+  virtual void OnTriggerEnter(class Collider& /*other*/) { noContactCalls_ |= kNoTriggerEnter; }
+  virtual void OnTriggerExit(class Collider& /*other*/) { noContactCalls_ |= kNoTriggerExit; }
+  static constexpr uint8_t kNoContactEnter = 1, kNoContactExit = 2, kNoTriggerEnter = 4, kNoTriggerExit = 8;
+  // The physics callbacks (bits above) this component is known not to answer.
+  uint8_t NoContactCalls() const { return noContactCalls_; }
 
  private:
   friend class GameObject;
@@ -196,6 +201,7 @@ class Component : public Object {
   static constexpr size_t kJoining = static_cast<size_t>(-2);  // waits to be merged into the list
   uint32_t activationEpoch_ = 0;  // bumped at each deactivation: stops older sequences
   uint32_t kinds_ = 0;            // FastLookupKinds(), taken when attached
+  uint8_t noContactCalls_ = 0;    // physics callbacks left at their empty default
 };
 
 // ---- template definitions ----

@@ -605,8 +605,10 @@ void PhysicsSystem::CallSide(Collider& self, GameObject* bodyObject, Collider& o
     if (k == 1 && !bodyRef) return;
     GameObject* o = objects[k];
     callTargets_.resize(base);
+    const uint8_t call = trigger ? (enter ? Component::kNoTriggerEnter : Component::kNoTriggerExit)
+                                 : (enter ? Component::kNoContactEnter : Component::kNoContactExit);
     for (auto& c : o->Components())
-      if (c->IsAlive()) callTargets_.emplace_back(c.get());
+      if (c->IsAlive() && !(c->NoContactCalls() & call)) callTargets_.emplace_back(c.get());
     const size_t end = callTargets_.size();
     for (size_t i = base; i < end; ++i) {
       if (!valid()) return;
