@@ -6,37 +6,9 @@
 
 #include <optional>
 
-#include "battle/EnemySpawner.h"
-#include "battle/GameplayManager.h"
-#include "battle/GameplayScene.h"
-#include "hud/RunEndScene.h"
-#include "game/GameData.h"
-#include "engine/core/Engine.h"
-#include "engine/save/SaveStore.h"
-#include "profile/PlayerManager.h"
+#include "RunFixture.h"
 
 namespace {
-
-struct Run {
-  explicit Run(const GameplaySceneDef& def, int savedStage = 0) : engine(engine::EngineDef{1.0f / 60.0f, 4242u, 4}) {
-    RegisterGameModules(engine);
-    LoadGameData(engine);
-    RegisterGameplayScene(engine, def);
-    engine.LoadSceneNow("LoadScene");
-    PlayerManager* profile = PlayerManager::instance.Get();
-    profile->SetIsMidRun(true);
-    if (savedStage > 0) {
-      engine.save().Save("mid-run-stage-num", savedStage);
-      profile->SetIsLoadingRun(true);
-    }
-    engine.LoadSceneNow("GameplayScene");
-  }
-  int Stage() const { return GameplayManager::instance ? GameplayManager::instance->stageNum() : 0; }
-  int Enemies() const {
-    return EnemySpawner::instance ? static_cast<int>(EnemySpawner::instance->spawnedEnemies().size()) : 0;
-  }
-  engine::Engine engine;
-};
 
 void Report(benchmark::State& state, int64_t frames, int64_t enemyFrames) {
   state.counters["x_real_time"] = benchmark::Counter(static_cast<double>(frames) / 60.0, benchmark::Counter::kIsRate);

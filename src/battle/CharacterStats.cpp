@@ -157,7 +157,6 @@ void CharacterStats::SetSuperFactoryStats() {
 }
 
 void CharacterStats::SaveUpgrades() const {
-  StoredUpgradeLevels stored;
-  for (const auto& [id, record] : gameplayUpgradeData) stored.try_emplace(id, *record);
-  GetEngine().save().Save(kMidRunUpgradeLevelsKey, stored);
+  // The live records, written as their stored map ("map<string,UpgradeGameplayData>") without a copy.
+  GetEngine().save().Save(kMidRunUpgradeLevelsKey, gameplayUpgradeData);
 }

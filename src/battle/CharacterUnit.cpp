@@ -89,9 +89,10 @@ void CharacterUnit::OnFrame() {
 
 bool CharacterUnit::IsTierUnlocked(const char* tierName) const {
   const CharacterStats* stats = statsManager ? statsManager.Get() : CharacterStats::instance.Get();
-  std::shared_ptr<SOUpgradeDatabase> database = stats ? stats->upgradeDatabase : nullptr;
-  if (!database) database = SOUpgradeDatabase::Loaded();
-  return database && database->IsTierUnlocked(tierName);
+  if (const SOUpgradeDatabase* database = stats ? stats->upgradeDatabase.get() : nullptr)
+    return database->IsTierUnlocked(tierName);  // asked every frame: no handle copied
+  const std::shared_ptr<SOUpgradeDatabase> loaded = SOUpgradeDatabase::Loaded();
+  return loaded && loaded->IsTierUnlocked(tierName);
 }
 
 // ---------------------------------------------------------------- set-up

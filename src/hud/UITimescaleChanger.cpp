@@ -21,8 +21,11 @@ void UITimescaleChanger::OnFrame() {
   if (time.timeScale() <= 0) return;
   doubleSpeedCooldown -= time.RealTimeWhileUnpaused();
   if (doubleSpeedCooldown <= 0) {
+    // Outside a boost the base is re-applied every frame; the text is rewritten only when that
+    // changes the scale (a boost ending, or another change of the time scale undone).
+    const bool boostEnded = isDoubleSpeed;
     isDoubleSpeed = false;
-    SetTimeScale();
+    if (boostEnded || time.timeScale() != baseTimeSpeed) SetTimeScale();
   }
 }
 

@@ -10,7 +10,8 @@ inline constexpr const char* kSavedGameSpeedKey = "saved-game-speed";
 
 // The run screen's speed control: a base speed stepped by 0.5 between 0.5 and the game-speed
 // research's value (saved across runs), times 1.5 while an offer's boost runs (counted in unpaused
-// real seconds), and 0 while paused. Outside a boost it re-applies the base every unpaused frame.
+// real seconds), and 0 while paused. Outside a boost it re-applies the base every unpaused frame
+// (its text follows only when the scale changes).
 class UITimescaleChanger : public engine::Component {
  public:
   static constexpr float kStep = 0.5f;

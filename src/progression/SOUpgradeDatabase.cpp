@@ -28,16 +28,22 @@ std::shared_ptr<SOUpgrades> SOUpgradeDatabase::GetUpgradeByID(std::string_view i
   return nullptr;
 }
 
-std::shared_ptr<SOUpgradeTier> SOUpgradeDatabase::GetTier(std::string_view tierName) const {
+const std::shared_ptr<SOUpgradeTier>* SOUpgradeDatabase::FindTier(std::string_view tierName) const {
   for (const auto* column : {&allOffenseUpgradeTiers, &allDefenseUpgradeTiers, &allUtilityUpgradeTiers})
     for (const auto& tier : *column)
-      if (tier && tier->tierName == tierName) return tier;
+      if (tier && tier->tierName == tierName) return &tier;
   return nullptr;
 }
 
+std::shared_ptr<SOUpgradeTier> SOUpgradeDatabase::GetTier(std::string_view tierName) const {
+  const auto* tier = FindTier(tierName);
+  return tier ? *tier : nullptr;
+}
+
 bool SOUpgradeDatabase::IsTierUnlocked(std::string_view tierName) const {
-  const auto tier = GetTier(tierName);
-  return tier && tier->isUnlocked;
+  // Asked by every minion every frame: no handle copied.
+  const auto* tier = FindTier(tierName);
+  return tier && (*tier)->isUnlocked;
 }
 
 void SOUpgradeDatabase::LoadAllTiers() {

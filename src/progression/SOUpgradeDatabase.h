@@ -33,4 +33,8 @@ class SOUpgradeDatabase : public engine::Asset {
 
   // The game's database in the current engine's registry, or null before the data is loaded.
   static std::shared_ptr<SOUpgradeDatabase> Loaded();
+
+ private:
+  // The slot of the first tier of that name, or null.
+  const std::shared_ptr<SOUpgradeTier>* FindTier(std::string_view tierName) const;
 };

@@ -81,6 +81,18 @@ nlohmann::ordered_json engine::SaveCodec<UpgradeGameplayData>::Encode(const Upgr
   return json;
 }
 
+void engine::SaveCodec<UpgradeGameplayData>::EncodeText(const UpgradeGameplayData& data, std::string& out) {
+  out.append("{\"upgradeID\":");
+  engine::SaveCodec<std::string>::EncodeText(data.UpgradeID(), out);
+  out.append(",\"level\":");
+  engine::SaveCodec<int32_t>::EncodeText(data.level, out);
+  out.append(",\"currCost\":");
+  engine::SaveCodec<int32_t>::EncodeText(data.currCost, out);
+  out.append(",\"finalStat\":");
+  engine::SaveCodec<float>::EncodeText(data.finalStat, out);
+  out += '}';
+}
+
 bool engine::SaveCodec<UpgradeGameplayData>::Decode(const nlohmann::ordered_json& json, UpgradeGameplayData& out) {
   if (!json.is_object() || !json.contains("level")) return false;
   int32_t level = 0;

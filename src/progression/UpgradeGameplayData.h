@@ -53,5 +53,6 @@ template <>
 struct engine::SaveCodec<UpgradeGameplayData> {
   static const char* TypeName() { return "UpgradeGameplayData"; }
   static nlohmann::ordered_json Encode(const UpgradeGameplayData& data);
+  static void EncodeText(const UpgradeGameplayData& data, std::string& out);
   static bool Decode(const nlohmann::ordered_json& json, UpgradeGameplayData& out);
 };

@@ -185,6 +185,22 @@ TEST_F(CharacterStatsTest, AResumedRunRestoresItsLevelsAndRevaluesThem) {
   EXPECT_EQ(resumed.finalMaxSpawns->level, 1);  // missing from the save: base level
 }
 
+TEST_F(CharacterStatsTest, TheRunLevelsSaveAsTheStoredMapOfEveryRecordInOrder) {
+  MakeProfile();
+  auto& run = BuildRunStats();
+  run.finalUnitDmg->level = 6;
+  run.finalUnitDmg->SetStats();
+  run.SaveUpgrades();
+  // Exactly the row the stored form of a copy of the records gives.
+  StoredUpgradeLevels copy;
+  for (const auto& [id, record] : run.gameplayUpgradeData) copy.try_emplace(id, *record);
+  const auto row = engine.save().Backend().Read(kMidRunUpgradeLevelsKey);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->type, engine::SaveCodec<StoredUpgradeLevels>::TypeName());
+  EXPECT_EQ(row->value, engine::SaveCodec<StoredUpgradeLevels>::Encode(copy).dump());
+  EXPECT_EQ(copy.size(), 38u);
+}
+
 TEST_F(CharacterStatsTest, SavedLevelsAreIgnoredWhenNotResuming) {
   MakeProfile();
   StoredUpgradeLevels saved;

@@ -116,6 +116,29 @@ TEST_F(RunOffersTest, SpeedStepsByHalvesBetweenHalfAndTheResearchCapAndIsSaved) 
   PlayerManager::instance->SetTimescaleCheat(false);
 }
 
+TEST_F(RunOffersTest, OutsideABoostTheSpeedTextIsWrittenOnlyWhenTheScaleChanges) {
+  StartRun(0, {{"saved-game-speed", {"float", "1.5"}}});
+  ASSERT_EQ(SpeedText(), "1.5x");
+  // A mark in the text shows whether a frame wrote it: frames that change nothing leave it.
+  speed->timescaleText->text = "mark";
+  engine().StepSeconds(5);
+  EXPECT_EQ(SpeedText(), "mark");
+  EXPECT_FLOAT_EQ(Scale(), 1.5f);
+  // Another change of the time scale is undone on the next frame, and the text follows.
+  engine().time().SetTimeScale(4);
+  engine().Step();
+  EXPECT_FLOAT_EQ(Scale(), 1.5f);
+  EXPECT_EQ(SpeedText(), "1.5x");
+  // A boost that ends rewrites it too.
+  speed->timescaleText->text = "mark";
+  speed->StartDoubleSpeed(engine::Box(1.0f));
+  EXPECT_EQ(SpeedText(), "2.25x");
+  speed->timescaleText->text = "mark";
+  engine().StepSeconds(3);
+  EXPECT_FLOAT_EQ(Scale(), 1.5f);
+  EXPECT_EQ(SpeedText(), "1.5x");
+}
+
 // The speed control must stay usable while a panel is open: no open panel may lie over it.
 TEST_F(RunOffersTest, AnOpenPanelLeavesTheSpeedControlUncovered) {
   StartRun(0);

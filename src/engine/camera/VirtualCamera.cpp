@@ -39,7 +39,7 @@ void VirtualCamera::UpdateState(float deltaTime) {
   const Ref<VirtualCamera> self(this);
   const auto& components = gameObject().Components();
   for (size_t i = 0; i < components.size(); ++i) {
-    auto* extension = dynamic_cast<CameraExtension*>(components[i].get());
+    auto* extension = components[i]->As<CameraExtension>();
     if (extension && extension->IsAlive() && extension->IsActiveAndEnabled()) {
       extension->PostUpdate(*this, state_, deltaTime);
       if (!self) return;

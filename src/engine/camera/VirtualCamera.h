@@ -17,6 +17,9 @@ class VirtualCamera;
 // rewrite the raw state (lock x, clamp y, shake). Runs in the order the components were added.
 class CameraExtension : public Component {
  public:
+  // Looked up every frame or draw: found without a dynamic_cast (see FastLookup).
+  using FastLookupKind = CameraExtension;
+  uint32_t FastLookupKinds() const override { return Component::FastLookupKinds() | FastLookupBit<CameraExtension>(); }
   virtual void PostUpdate(VirtualCamera& camera, CameraState& state, float deltaTime) = 0;
 };
 

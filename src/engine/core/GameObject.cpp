@@ -185,6 +185,8 @@ uint32_t GameObject::TransformVersion() const {
 Component& GameObject::AttachComponent(std::unique_ptr<Component> c) {
   Component& ref = *c;
   ref.gameObject_ = this;
+  ref.kinds_ = ref.FastLookupKinds();
+  componentKinds_ |= ref.kinds_;
   components_.push_back(std::move(c));
   GetEngine().RegisterComponent(ref);
   if (destroyed_)
@@ -213,5 +215,11 @@ void Component::Invoke(std::string_view name, float delaySeconds, std::function<
 }
 bool Component::IsInvoking(std::string_view name) const { return GetEngine().IsInvoking(*this, name); }
 void Component::CancelInvoke(std::string_view name) { GetEngine().CancelInvoke(*this, name); }
+
+uint32_t detail::NextFastLookupBit() {
+  static uint32_t next = 0;
+  if (next >= 32) return 0;
+  return uint32_t{1} << next++;
+}
 
 }  // namespace engine

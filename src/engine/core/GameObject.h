@@ -17,6 +17,22 @@ class Scene;
 class Engine;
 struct Sequence;
 
+// Component classes looked up on every frame or draw (UI nodes, camera extensions, colliders) opt in
+// to lookups without a dynamic_cast: such a class declares `using FastLookupKind = ThatClass;` and
+// overrides FastLookupKinds() to add FastLookupBit<ThatClass>() to its base's; classes derived from
+// it inherit both. A lookup of that class then tests a bit (and an object without one is passed
+// over at once); every other lookup is a dynamic_cast.
+namespace detail {
+uint32_t NextFastLookupBit();  // 0 once the 32 bits are taken: that class is looked up the ordinary way
+}
+template <class T>
+uint32_t FastLookupBit() {
+  static const uint32_t bit = detail::NextFastLookupBit();
+  return bit;
+}
+template <class T>
+concept FastLookup = requires { typename T::FastLookupKind; } && std::is_same_v<typename T::FastLookupKind, T>;
+
 // Position, z rotation (degrees) and uniform scale of an object, relative to its parent.
 struct Transform {
   Vec3 localPosition;
@@ -101,6 +117,7 @@ class GameObject final : public Object {
   bool pendingActivation_ = false;  // created inside a build that has not ended yet
   bool destroyed_ = false;
   bool hasDeadComponents_ = false;
+  uint32_t componentKinds_ = 0;  // FastLookup bits of every component attached (destroyed ones too)
 };
 
 // Base of every behaviour. Callbacks run in the order the frame loop documents (engine/core/Engine.h).
@@ -112,6 +129,12 @@ class Component : public Object {
   bool IsActiveAndEnabled() const { return enabled_ && gameObject_->ActiveInHierarchy(); }
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
+
+  // This component as a T, or null (see FastLookup).
+  template <class T>
+  T* As();
+  // The FastLookup bits of this component's classes; see FastLookup.
+  virtual uint32_t FastLookupKinds() const { return 0; }
 
   // Shortcuts to the owning object.
   template <class T>
@@ -148,10 +171,15 @@ class Component : public Object {
 
  public:
   // Physics callbacks (engine/physics). Defined here so any component can answer them.
-  virtual void OnContactEnter(class Collider& /*other*/) {}
-  virtual void OnContactExit(class Collider& /*other*/) {}
-  virtual void OnTriggerEnter(class Collider& /*other*/) {}
-  virtual void OnTriggerExit(class Collider& /*other*/) {}
+  // As with OnFrame, an empty default tells the physics the first time it runs that the component
+  // need not be called for it again.
+  virtual void OnContactEnter(class Collider& /*other*/) { noContactCalls_ |= kNoContactEnter; }
+  virtual void OnContactExit(class Collider& /*other*/) { noContactCalls_ |= kNoContactExit; }
+  virtual void OnTriggerEnter(class Collider& /*other*/) { noContactCalls_ |= kNoTriggerEnter; }
+  virtual void OnTriggerExit(class Collider& /*other*/) { noContactCalls_ |= kNoTriggerExit; }
+  static constexpr uint8_t kNoContactEnter = 1, kNoContactExit = 2, kNoTriggerEnter = 4, kNoTriggerExit = 8;
+  // The physics callbacks (bits above) this component is known not to answer.
+  uint8_t NoContactCalls() const { return noContactCalls_; }
 
  private:
   friend class GameObject;
@@ -172,6 +200,8 @@ class Component : public Object {
   static constexpr size_t kUnlisted = static_cast<size_t>(-1);
   static constexpr size_t kJoining = static_cast<size_t>(-2);  // waits to be merged into the list
   uint32_t activationEpoch_ = 0;  // bumped at each deactivation: stops older sequences
+  uint32_t kinds_ = 0;            // FastLookupKinds(), taken when attached
+  uint8_t noContactCalls_ = 0;    // physics callbacks left at their empty default
 };
 
 // ---- template definitions ----
@@ -185,10 +215,21 @@ T& GameObject::AddComponent(Args&&... args) {
 }
 
 template <class T>
+T* Component::As() {
+  if constexpr (FastLookup<T>) {
+    if (const uint32_t bit = FastLookupBit<T>()) return (kinds_ & bit) ? static_cast<T*>(this) : nullptr;
+  }
+  return dynamic_cast<T*>(this);
+}
+
+template <class T>
 T* GameObject::GetComponent() const {
+  if constexpr (FastLookup<T>) {
+    if (const uint32_t bit = FastLookupBit<T>(); bit && !(componentKinds_ & bit)) return nullptr;
+  }
   for (auto& c : components_)
     if (!c->destroyed_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = c->template As<T>()) return t;
   return nullptr;
 }
 
@@ -217,7 +258,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     if (o->destroyed_ || (!includeInactive && !o->ActiveInHierarchy())) return;
     for (auto& c : o->components_)
       if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = c->template As<T>()) out.push_back(t);
     for (auto* child : o->children_) walk(child);
   };
   walk(this);

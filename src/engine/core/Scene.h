@@ -76,7 +76,7 @@ std::vector<T*> Scene::FindComponents(bool includeInactive) const {
     if (o->IsAlive() && (includeInactive || o->ActiveInHierarchy()))
       for (auto& c : o->Components())
         if (c->IsAlive())
-          if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+          if (auto* t = c->template As<T>()) out.push_back(t);
   return out;
 }
 

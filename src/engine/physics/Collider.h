@@ -40,6 +40,9 @@ struct ColliderDef {
 // step (so a trigger placed over bodies gets an enter for each of them).
 class Collider final : public Component {
  public:
+  // Looked up every frame or draw: found without a dynamic_cast (see FastLookup).
+  using FastLookupKind = Collider;
+  uint32_t FastLookupKinds() const override { return Component::FastLookupKinds() | FastLookupBit<Collider>(); }
   Collider() = default;
   explicit Collider(const ColliderDef& def) : def_(def) {}
   ~Collider() override;

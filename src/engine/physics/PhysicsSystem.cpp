@@ -228,7 +228,7 @@ void PhysicsSystem::ClaimShapes(GameObject& o, Rigidbody& rb, Exits& exits) {
   // A walk of its own, not a component search: a pooled body switched on allocates nothing here.
   if (!o.IsAlive() || !o.ActiveInHierarchy()) return;
   for (auto& component : o.Components()) {
-    auto* c = component->IsAlive() ? dynamic_cast<Collider*>(component.get()) : nullptr;
+    auto* c = component->IsAlive() ? component->As<Collider>() : nullptr;
     if (c && c->fixture_ && c->attachedTo_ != &rb && NearestRigidbody(*c) == &rb) {
       Detach(*c, exits);
       c->pending_ = true;
@@ -605,8 +605,10 @@ void PhysicsSystem::CallSide(Collider& self, GameObject* bodyObject, Collider& o
     if (k == 1 && !bodyRef) return;
     GameObject* o = objects[k];
     callTargets_.resize(base);
+    const uint8_t call = trigger ? (enter ? Component::kNoTriggerEnter : Component::kNoTriggerExit)
+                                 : (enter ? Component::kNoContactEnter : Component::kNoContactExit);
     for (auto& c : o->Components())
-      if (c->IsAlive()) callTargets_.emplace_back(c.get());
+      if (c->IsAlive() && !(c->NoContactCalls() & call)) callTargets_.emplace_back(c.get());
     const size_t end = callTargets_.size();
     for (size_t i = base; i < end; ++i) {
       if (!valid()) return;
@@ -756,3 +758,17 @@ std::vector<Collider*> PhysicsSystem::OverlapCircle(Vec2 center, float radius, L
 }
 
 }  // namespace engine
+
+// ---------------------------------------------------------------- Box2D's step timers
+//
+// libbox2d times every step, island and time-of-impact pass with b2Timer, two clock reads each,
+// only to fill b2World::GetProfile() and the b2_toi* statistics; nothing here reads them, and on a
+// small field the clock reads cost more than the step. The library calls these exported members
+// through its procedure linkage table, so these definitions in the executable take their place
+// under the ordinary ELF interposition rules (as a malloc replacement does): no other library code
+// changes, and b2Profile reads zero. They keep to the class as declared, touch none of its
+// members, and need no counterpart should a Box2D build bind them internally (it would simply keep
+// timing). PhysicsSystem.cpp is always linked with the world, so these always come with it.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }

@@ -31,6 +31,9 @@ struct RigidbodyDef {
 // of the calls below needs it; it is removed when the object is deactivated or destroyed.
 class Rigidbody final : public Component {
  public:
+  // Looked up every frame or draw: found without a dynamic_cast (see FastLookup).
+  using FastLookupKind = Rigidbody;
+  uint32_t FastLookupKinds() const override { return Component::FastLookupKinds() | FastLookupBit<Rigidbody>(); }
   Rigidbody() = default;
   explicit Rigidbody(const RigidbodyDef& def) : def_(def) {}
   ~Rigidbody() override;

@@ -1,8 +1,11 @@
 #pragma once
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +31,7 @@
 //   array<T, N>            "array<T,N>"       array of exactly N entries
 //   optional<T>            "optional<T>"      null or T
 //   OrderedMap<string, T>  "map<string,T>"    array of [key, value] pairs in order; no repeated keys
+//   shared_ptr<T>          as T               null when empty (reads as missing)
 namespace engine {
 
 namespace save_detail {
@@ -37,6 +41,34 @@ inline Json EncodeReal(double v) {
   if (std::isnan(v)) return "NaN";
   if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
   return v;
+}
+
+// The text Json(v).dump() gives, appended to `out`.
+inline void AppendInteger(std::string& out, int64_t v) {
+  char buffer[24];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+  out.append(buffer, end);
+}
+inline void AppendReal(std::string& out, double v) {
+  if (std::isnan(v)) {
+    out.append("\"NaN\"");
+  } else if (std::isinf(v)) {
+    out.append(v > 0 ? "\"Infinity\"" : "\"-Infinity\"");
+  } else {
+    char buffer[64];  // the size of the library's own number buffer
+    out.append(buffer, nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, v));
+  }
+}
+inline void AppendString(std::string& out, const std::string& v) {
+  // Plain ASCII needs no escaping; anything else goes through the library (which also checks UTF-8).
+  const bool plain = std::all_of(v.begin(), v.end(), [](char c) { return c >= 0x20 && c != '"' && c != '\\'; });
+  if (!plain) {
+    out.append(Json(v).dump());
+  } else {
+    out += '"';
+    out += v;
+    out += '"';
+  }
 }
 
 inline bool DecodeReal(const Json& j, double& out) {
@@ -64,6 +96,7 @@ template <>
 struct SaveCodec<bool> {
   static const char* TypeName() { return "bool"; }
   static nlohmann::ordered_json Encode(bool v) { return v; }
+  static void EncodeText(bool v, std::string& out) { out.append(v ? "true" : "false"); }
   static bool Decode(const nlohmann::ordered_json& j, bool& out) {
     if (!j.is_boolean()) return false;
     out = j.get<bool>();
@@ -75,6 +108,7 @@ template <>
 struct SaveCodec<int32_t> {
   static const char* TypeName() { return "int"; }
   static nlohmann::ordered_json Encode(int32_t v) { return v; }
+  static void EncodeText(int32_t v, std::string& out) { save_detail::AppendInteger(out, v); }
   static bool Decode(const nlohmann::ordered_json& j, int32_t& out) {
     if (j.is_number_unsigned()) {
       const auto v = j.get<uint64_t>();
@@ -96,6 +130,7 @@ template <>
 struct SaveCodec<float> {
   static const char* TypeName() { return "float"; }
   static nlohmann::ordered_json Encode(float v) { return save_detail::EncodeReal(v); }
+  static void EncodeText(float v, std::string& out) { save_detail::AppendReal(out, v); }
   static bool Decode(const nlohmann::ordered_json& j, float& out) {
     double d;
     if (!save_detail::DecodeReal(j, d)) return false;
@@ -109,6 +144,7 @@ template <>
 struct SaveCodec<double> {
   static const char* TypeName() { return "double"; }
   static nlohmann::ordered_json Encode(double v) { return save_detail::EncodeReal(v); }
+  static void EncodeText(double v, std::string& out) { save_detail::AppendReal(out, v); }
   static bool Decode(const nlohmann::ordered_json& j, double& out) { return save_detail::DecodeReal(j, out); }
 };
 
@@ -116,6 +152,7 @@ template <>
 struct SaveCodec<std::string> {
   static const char* TypeName() { return "string"; }
   static nlohmann::ordered_json Encode(const std::string& v) { return v; }
+  static void EncodeText(const std::string& v, std::string& out) { save_detail::AppendString(out, v); }
   static bool Decode(const nlohmann::ordered_json& j, std::string& out) {
     if (!j.is_string()) return false;
     out = j.get<std::string>();
@@ -224,6 +261,22 @@ struct SaveCodec<OrderedMap<std::string, T>> {
     for (const auto& [key, value] : v) j.push_back(nlohmann::ordered_json::array({key, SaveCodec<T>::Encode(value)}));
     return j;
   }
+  static void EncodeText(const OrderedMap<std::string, T>& v, std::string& out)
+    requires TextEncodable<T>
+  {
+    out += '[';
+    bool first = true;
+    for (const auto& [key, value] : v) {
+      if (!first) out += ',';
+      first = false;
+      out += '[';
+      save_detail::AppendString(out, key);
+      out += ',';
+      SaveCodec<T>::EncodeText(value, out);
+      out += ']';
+    }
+    out += ']';
+  }
   static bool Decode(const nlohmann::ordered_json& j, OrderedMap<std::string, T>& out) {
     if (!j.is_array()) return false;
     OrderedMap<std::string, T> result;
@@ -234,6 +287,30 @@ struct SaveCodec<OrderedMap<std::string, T>> {
       if (!result.try_emplace(entry[0].get<std::string>(), std::move(value)).second) return false;
     }
     out = std::move(result);
+    return true;
+  }
+};
+
+// A shared record is stored as the record itself (a run's live records save as their stored map);
+// a null one is written as null, which reads as no record.
+template <class T>
+struct SaveCodec<std::shared_ptr<T>> {
+  static const char* TypeName() { return SaveCodec<T>::TypeName(); }
+  static nlohmann::ordered_json Encode(const std::shared_ptr<T>& v) {
+    return v ? SaveCodec<T>::Encode(*v) : nlohmann::ordered_json(nullptr);
+  }
+  static void EncodeText(const std::shared_ptr<T>& v, std::string& out)
+    requires TextEncodable<T>
+  {
+    if (v)
+      SaveCodec<T>::EncodeText(*v, out);
+    else
+      out.append("null");
+  }
+  static bool Decode(const nlohmann::ordered_json& j, std::shared_ptr<T>& out) {
+    auto value = std::make_shared<T>();
+    if (j.is_null() || !SaveCodec<T>::Decode(j, *value)) return false;
+    out = std::move(value);
     return true;
   }
 };

@@ -76,7 +76,10 @@ class SaveStore {
   void Save(std::string_view key, const T& value) {
     std::string text;
     try {
-      text = SaveCodec<T>::Encode(value).dump();
+      if constexpr (TextEncodable<T>)
+        SaveCodec<T>::EncodeText(value, text);
+      else
+        text = SaveCodec<T>::Encode(value).dump();
     } catch (const nlohmann::ordered_json::exception&) {
       FailEncode(key);  // e.g. a string that is not UTF-8
     }

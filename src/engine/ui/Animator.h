@@ -61,6 +61,9 @@ enum class AnimatorUpdateMode { Scaled, Unscaled };
 //   Play on an inactive animator is ignored (with a warning), as nothing would keep it.
 class Animator : public Component {
  public:
+  // Looked up every frame or draw: found without a dynamic_cast (see FastLookup).
+  using FastLookupKind = Animator;
+  uint32_t FastLookupKinds() const override { return Component::FastLookupKinds() | FastLookupBit<Animator>(); }
   AnimatorUpdateMode updateMode = AnimatorUpdateMode::Scaled;
   float speed = 1;
   std::string defaultState;

@@ -12,6 +12,9 @@ namespace engine::ui {
 // below another canvas only acts as an on/off switch for its subtree.
 class Canvas : public Component {
  public:
+  // Looked up every frame or draw: found without a dynamic_cast (see FastLookup).
+  using FastLookupKind = Canvas;
+  uint32_t FastLookupKinds() const override { return Component::FastLookupKinds() | FastLookupBit<Canvas>(); }
   int sortOrder = 0;
   Vec2 referenceResolution{1080, 1920};
   // 0 matches the width, 1 the height, in between blends them (in log space).

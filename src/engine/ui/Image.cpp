@@ -8,7 +8,7 @@ namespace engine::ui {
 Color Image::DrawColor() const {
   for (const GameObject* o = &gameObject(); o; o = o->Parent())
     for (auto& c : o->Components())
-      if (auto* s = dynamic_cast<const Selectable*>(c.get()); s && s->IsAlive() && s->TargetGraphic() == this)
+      if (auto* s = c->As<Selectable>(); s && s->IsAlive() && s->TargetGraphic() == this)
         return s->tint ? Multiply(color, s->CurrentTint()) : color;
   return color;
 }

@@ -8,6 +8,9 @@ namespace engine::ui {
 // A sprite (or, with no sprite, a plain rectangle) filling its node's rect.
 class Image : public Component {
  public:
+  // Looked up every frame or draw: found without a dynamic_cast (see FastLookup).
+  using FastLookupKind = Image;
+  uint32_t FastLookupKinds() const override { return Component::FastLookupKinds() | FastLookupBit<Image>(); }
   Image() = default;
   explicit Image(std::string sprite, Color color = Color::White()) : sprite(std::move(sprite)), color(color) {}
 

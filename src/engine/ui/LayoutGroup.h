@@ -19,6 +19,9 @@ struct Padding {
 // fixes it; a child that itself fits its content (fitContent) brings its content size.
 class LayoutGroup : public Component {
  public:
+  // Looked up every frame or draw: found without a dynamic_cast (see FastLookup).
+  using FastLookupKind = LayoutGroup;
+  uint32_t FastLookupKinds() const override { return Component::FastLookupKinds() | FastLookupBit<LayoutGroup>(); }
   LayoutKind kind = LayoutKind::Vertical;
   Vec2 spacing;  // x between columns, y between rows
   Padding padding;

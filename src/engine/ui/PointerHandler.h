@@ -8,6 +8,9 @@ namespace engine::ui {
 // pressed wherever the pointer is let go. Independent of any button's interactable flag.
 class PointerHandler : public Component {
  public:
+  // Looked up every frame or draw: found without a dynamic_cast (see FastLookup).
+  using FastLookupKind = PointerHandler;
+  uint32_t FastLookupKinds() const override { return Component::FastLookupKinds() | FastLookupBit<PointerHandler>(); }
   ResponseList<> onPointerDown;
   ResponseList<> onPointerUp;
   bool IsHeld() const { return held_; }

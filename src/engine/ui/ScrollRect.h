@@ -22,6 +22,9 @@ enum class ScrollEnds {
 // clips and drags on its own, the innermost taking the drag.
 class ScrollRect : public Component {
  public:
+  // Looked up every frame or draw: found without a dynamic_cast (see FastLookup).
+  using FastLookupKind = ScrollRect;
+  uint32_t FastLookupKinds() const override { return Component::FastLookupKinds() | FastLookupBit<ScrollRect>(); }
   Ref<UIRect> content;  // unset: the first child with a rect
   bool vertical = true;
   bool horizontal = false;

@@ -9,6 +9,9 @@ class UISystem;
 // Base of the controls that take clicks: an interactable flag and a colour tint of a target image.
 class Selectable : public Component {
  public:
+  // Looked up every frame or draw: found without a dynamic_cast (see FastLookup).
+  using FastLookupKind = Selectable;
+  uint32_t FastLookupKinds() const override { return Component::FastLookupKinds() | FastLookupBit<Selectable>(); }
   bool interactable = true;
   bool tint = true;  // false: the target image keeps its own colour
   // Drawn as not interactable, yet still clicked: a buy button the wallet cannot pay, whose press

@@ -13,6 +13,9 @@ enum class VAlign { Top, Middle, Bottom };
 // A text box filling its node's rect. `text` may hold rich-text tags (see ParseRichText).
 class Text : public Component {
  public:
+  // Looked up every frame or draw: found without a dynamic_cast (see FastLookup).
+  using FastLookupKind = Text;
+  uint32_t FastLookupKinds() const override { return Component::FastLookupKinds() | FastLookupBit<Text>(); }
   Text() = default;
   explicit Text(std::string text) : text(std::move(text)) {}
 

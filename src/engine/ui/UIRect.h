@@ -43,6 +43,9 @@ RectDef Sized(float w, float h);
 // Objects without a UIRect under a canvas take their parent's rect.
 class UIRect : public Component {
  public:
+  // Looked up every frame or draw: found without a dynamic_cast (see FastLookup).
+  using FastLookupKind = UIRect;
+  uint32_t FastLookupKinds() const override { return Component::FastLookupKinds() | FastLookupBit<UIRect>(); }
   UIRect() = default;
   explicit UIRect(const RectDef& def) { Set(def); }
 

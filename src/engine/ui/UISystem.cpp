@@ -98,7 +98,7 @@ bool IsRaycastTarget(const GameObject& o) {
 bool IsControl(const GameObject& o) {
   for (auto& c : o.Components()) {
     if (!c->IsAlive() || !c->IsActiveAndEnabled()) continue;
-    if (dynamic_cast<const Selectable*>(c.get()) || dynamic_cast<const PointerHandler*>(c.get())) return true;
+    if (c->As<Selectable>() || c->As<PointerHandler>()) return true;
   }
   return false;
 }
@@ -106,7 +106,7 @@ bool IsControl(const GameObject& o) {
 std::vector<Ref<Selectable>> SelectablesOf(const GameObject& o) {
   std::vector<Ref<Selectable>> out;
   for (auto& c : o.Components())
-    if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->IsAlive() && s->IsActiveAndEnabled()) out.emplace_back(s);
+    if (auto* s = c->As<Selectable>(); s && s->IsAlive() && s->IsActiveAndEnabled()) out.emplace_back(s);
   return out;
 }
 

@@ -284,4 +284,43 @@ TEST_F(ContactTest, CallbacksThatChangeTheWorldDuringDeliveryAreSafe) {
   }
 }
 
+// Components that answer only some of the four calls: the calls they leave to the empty default
+// stop reaching them, and the ones they answer keep coming, however the kinds interleave.
+TEST_F(ContactTest, EachComponentKeepsGettingExactlyTheCallsItAnswers) {
+  struct Counts {
+    int enter = 0, exit = 0, tenter = 0, texit = 0;
+  };
+  // Each answers one call of each kind and leaves its mirror to the default.
+  class ContactEnterTriggerExit : public Component {
+   public:
+    explicit ContactEnterTriggerExit(Counts* c) : c_(c) {}
+    void OnContactEnter(Collider&) override { ++c_->enter; }
+    void OnTriggerExit(Collider&) override { ++c_->texit; }
+    Counts* c_;
+  };
+  class TriggerEnterContactExit : public Component {
+   public:
+    explicit TriggerEnterContactExit(Counts* c) : c_(c) {}
+    void OnTriggerEnter(Collider&) override { ++c_->tenter; }
+    void OnContactExit(Collider&) override { ++c_->exit; }
+    Counts* c_;
+  };
+  Counts first, second;
+  GameObject& mover = MakeBody("Mover", {0, 0}, Circle(0.5f));
+  mover.AddComponent<ContactEnterTriggerExit>(&first);
+  mover.AddComponent<TriggerEnterContactExit>(&second);
+  MakeStill("Wall", {0.6f, 0}, Box(0.5f, 0.5f));
+  MakeStill("Zone", {-0.6f, 0}, Circle(0.5f, Layers::Default, true));
+  for (int round = 1; round <= 3; ++round) {
+    engine.Step();  // touching both
+    EXPECT_EQ(first.enter, round);
+    EXPECT_EQ(second.tenter, round);
+    mover.SetPosition({0, 10});
+    engine.Step();  // away from both
+    EXPECT_EQ(first.texit, round);
+    EXPECT_EQ(second.exit, round);
+    mover.SetPosition({0, 0});
+  }
+}
+
 }  // namespace
