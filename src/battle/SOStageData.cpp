@@ -133,6 +133,8 @@ EnemyData ReadBlock(const engine::DataNode& node) {
   block.baseDmg = node["baseDmg"].Float();
   block.baseRange = node["baseRange"].Float();
   block.baseMoveSpd = node["baseMoveSpd"].Float();
+  // Enemies that do not walk stand at the spawn line, out of every minion's reach, for ever.
+  if (!(block.baseMoveSpd > 0.0f)) node["baseMoveSpd"].Fail("a speed above 0");
   block.baseHPAddition = node["baseHPAddition"].Float();
   block.hpLevelMultiplier = node["hpLevelMultiplier"].Float();
   block.baseDmgAddition = node["baseDmgAddition"].Float();
