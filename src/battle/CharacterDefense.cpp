@@ -1,5 +1,7 @@
 #include "battle/CharacterDefense.h"
 
+#include <algorithm>
+
 #include "battle/BattleLinks.h"
 #include "battle/CharacterStats.h"
 #include "battle/Enemy.h"
@@ -178,7 +180,8 @@ void CharacterDefense::CheckCarePackage() {
   if (Value(stats, &CharacterStats::carePackageChance) >= static_cast<float>(draw)) {
     const float healed = currHP + Value(stats, &CharacterStats::carePackageHealAmt);
     const float capped = currHP * Value(stats, &CharacterStats::carePackageMaxHP);
-    currHP = healed < capped ? healed : capped;  // not clamped to the maximum
+    // Never past the maximum: an overfilled tower outlasts every enemy and the run cannot end.
+    currHP = std::min({healed, capped, MaxHP()});
   }
 }
 

@@ -9,6 +9,7 @@
 #include "battle/CharacterStats.h"
 #include "battle/CharacterUnit.h"
 #include "battle/EnemySpawner.h"
+#include "battle/EnemyStageManager.h"
 #include "battle/ItemSpawnerManager.h"
 #include "battle/ParticlePool.h"
 #include "battle/UnitHP.h"
@@ -89,6 +90,8 @@ void Enemy::Steer() {
       return;
     }
   }
+  // A push ends at the spawn line: above it no minion reaches the enemy and it never comes back.
+  if (isKnockedBack && here.y >= EnemyStageManager::kSpawnY) isKnockedBack = false;
   const float speed = stats->GetFinalMoveSpd() * (1.0f - slowAmt);
   const CharacterMinionManager* army = CharacterMinionManager::instance.Get();
   CharacterUnit* front = army ? army->closestUnit.Get() : nullptr;
@@ -147,6 +150,7 @@ void Enemy::SetEnemy(EnemyType type, const FinalEnemyStats& enemyStats) {
   isDecayingFog = false;
   // A knockback cut short by the previous life's return to the pool must not carry over.
   isKnockedBack = false;
+  lastPushHeight_ = EnemyStageManager::kSpawnY;
   if (auto* glow = _goldenedGlowSprite.Get()) glow->visible = false;
   if (auto* golden = _goldenedParticle.Get()) golden->Stop();
   if (auto* fog = _decayingFogParticles.Get()) fog->Stop();
@@ -245,6 +249,10 @@ engine::Sequence Enemy::DieSequence() {
 
 void Enemy::ApplyKnockback(float knockbackStrength) {
   if (!gameObject().ActiveInHierarchy()) return;
+  // Frequent strong waves would otherwise pin the enemy out of every minion's reach.
+  const float height = Position().y;
+  if (height >= lastPushHeight_) return;
+  lastPushHeight_ = height;
   StartSequence(KnockbackSequence(knockbackStrength));
 }
 

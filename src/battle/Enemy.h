@@ -88,7 +88,9 @@ class Enemy : public engine::Component {
   void SetEnemy(EnemyType type, const FinalEnemyStats& enemyStats);
   // Subscribed to the hit points' death notification; starts dying once per life.
   void Die();
-  // Upward impulse; ignored while the object is switched off.
+  // Upward impulse; ignored while the object is switched off, at or above the spawn line, and until
+  // the enemy has walked back below where its last push met it, so pushes can never hold it off
+  // for good.
   void ApplyKnockback(float knockbackStrength);
   void SetSlowDebuff(float slowPercent) { slowAmt = slowPercent; }
   void AddBurnDebuff(float burnDmg) { burnAmt = burnDmg; }
@@ -122,4 +124,6 @@ class Enemy : public engine::Component {
   // The frame of the last set-up. A reused enemy set up during a frame may still run its own
   // per-frame step in that frame; its first contact tick waits for the next one.
   uint64_t setUpFrame_ = 0;
+  // Height at which the last push of this life met the enemy; the spawn line before the first.
+  float lastPushHeight_ = 0.0f;
 };

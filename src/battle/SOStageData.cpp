@@ -11,6 +11,18 @@
 namespace {
 constexpr float kMinSpecialMultiplier = 0.1f;
 
+// One block's part of hit points or damage. A zero addition adds nothing, however far its growth
+// has gone (zero times an infinite power is not a number).
+float BlockPart(float base, float addition, float multiplier, float exponent) {
+  return addition == 0.0f ? base : base + addition * engine::PowF(multiplier, exponent);
+}
+
+// Infinity to the largest float.
+float Finite(float value) {
+  constexpr float kMax = std::numeric_limits<float>::max();
+  return value < kMax ? value : kMax;
+}
+
 float LevelExponent(int offset, int skipped) {
   return static_cast<float>(static_cast<int64_t>(offset) - static_cast<int64_t>(skipped));
 }
@@ -46,21 +58,21 @@ FinalEnemyStats SOStageData::GetEnemyStats(int stage, int hpLevelsToSkip, int dm
   const EnemyData* stageBlock = nullptr;
   int blockStart = 0;
   for (const EnemyData& block : allEnemyData) {
-    const bool isStageBlock = block.maxStage >= stage;
+    // Past the table the last block goes on growing: enemies that stopped there would be beaten
+    // once and then for ever, and the run would never end.
+    const bool isStageBlock = block.maxStage >= stage || &block == &allEnemyData.back();
     const int offset = isStageBlock ? stage - blockStart : block.maxStage - blockStart;
-    hp += block.baseHp +
-          block.baseHPAddition * engine::PowF(block.hpLevelMultiplier, LevelExponent(offset, hpLevelsToSkip));
-    dmg += block.baseDmg +
-           block.baseDmgAddition * engine::PowF(block.dmgLevelMultiplier, LevelExponent(offset, dmgLevelsToSkip));
+    hp += BlockPart(block.baseHp, block.baseHPAddition, block.hpLevelMultiplier,
+                    LevelExponent(offset, hpLevelsToSkip));
+    dmg += BlockPart(block.baseDmg, block.baseDmgAddition, block.dmgLevelMultiplier,
+                     LevelExponent(offset, dmgLevelsToSkip));
     if (isStageBlock) {
       stageBlock = &block;
       break;
     }
     blockStart = block.maxStage;
   }
-  if (!stageBlock && !allEnemyData.empty()) stageBlock = &allEnemyData.back();
   if (stageBlock) {
-    // Past the table the last block's range and speed still apply, so those enemies still walk in.
     range = stageBlock->baseRange;
     moveSpd = stageBlock->baseMoveSpd;
     for (const SpecialStageNum& special : stageBlock->specialStageNums) {
@@ -70,7 +82,9 @@ FinalEnemyStats SOStageData::GetEnemyStats(int stage, int hpLevelsToSkip, int dm
       break;
     }
   }
-  return FinalEnemyStats(hp * tierMultiplier, range, dmg * tierMultiplier, moveSpd);
+  // Far past the table the growth leaves the float range; an infinite enemy could never be felled
+  // and its infinite hit would do the tower no harm (infinity less armour is not a number).
+  return FinalEnemyStats(Finite(hp * tierMultiplier), range, Finite(dmg * tierMultiplier), moveSpd);
 }
 
 void SOStageData::AppendStageSpawns(int stage, int blockIndex, EnemyTypeListWrapper& bag) const {
@@ -126,6 +140,8 @@ EnemyData ReadBlock(const engine::DataNode& node) {
   block.baseDmg = node["baseDmg"].Float();
   block.baseRange = node["baseRange"].Float();
   block.baseMoveSpd = node["baseMoveSpd"].Float();
+  // Enemies that do not walk stand at the spawn line, out of every minion's reach, for ever.
+  if (!(block.baseMoveSpd > 0.0f)) node["baseMoveSpd"].Fail("a speed above 0");
   block.baseHPAddition = node["baseHPAddition"].Float();
   block.hpLevelMultiplier = node["hpLevelMultiplier"].Float();
   block.baseDmgAddition = node["baseDmgAddition"].Float();

@@ -30,8 +30,9 @@ class SOStageData : public engine::Asset {
   int GetBlockStart(int blockIndex) const;
 
   // Enemy stats of `stage` with the two skip counts and the selected tier's factor. Every block
-  // passed adds its full part, and the skip counts lower every block's exponent. Past the last
-  // block, range and move speed are the last block's.
+  // passed adds its full part, and the skip counts lower every block's exponent. Past the table the
+  // last block goes on: its part keeps growing and its range and move speed apply. Hit points and
+  // damage stay finite.
   FinalEnemyStats GetEnemyStats(int stage, int hpLevelsToSkip, int dmgLevelsToSkip, float tierMultiplier) const;
 
   // Appends the bag contents of `stage` to `bag`, taking them from block `blockIndex` (the block the

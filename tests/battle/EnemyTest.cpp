@@ -148,6 +148,49 @@ TEST_F(EnemyTest, KnockbackMovesALightEnemyAndBarelyAHeavyOne) {
   EXPECT_FALSE(light.isKnockedBack);
 }
 
+TEST_F(EnemyTest, APushNeverCarriesAnEnemyAboveTheSpawnLineNorMeetsItThere) {
+  const float spawnLine = gameplay_field::kEnemySpawnY;
+  Enemy& near = Spawn(EnemyType::Normal, {-3.0f, spawnLine - 2.0f});  // still: speed 0
+  Enemy& above = Spawn(EnemyType::Normal, {3.0f, spawnLine + 1.0f});
+  engine.Step();
+  near.ApplyKnockback(100.0f);  // 100 units a second for 0.1 s: ten units up, unchecked
+  above.ApplyKnockback(100.0f);
+  EXPECT_TRUE(near.isKnockedBack);
+  EXPECT_FALSE(above.isKnockedBack) << "above the spawn line no push applies";
+  engine.StepFrames(30);
+  // The push ends on the first frame past the line, at most a frame's travel beyond it.
+  EXPECT_GE(near.Position().y, spawnLine);
+  EXPECT_LT(near.Position().y, spawnLine + 100.0f / 60.0f + 0.01f);
+  EXPECT_NEAR(above.Position().y, spawnLine + 1.0f, 1e-4f);
+}
+
+TEST_F(EnemyTest, AnEnemyIsPushedAgainOnlyOnceItHasWalkedBackBelowItsLastPush) {
+  // Heading below the tower at 2 units a second.
+  Enemy& enemy = Spawn(EnemyType::Normal, {0.0f, 4.0f}, {100.0f, 0.0f, 10.0f, 2.0f});
+  engine.Step();
+  const float metAt = enemy.Position().y;
+  enemy.ApplyKnockback(10.0f);
+  ASSERT_TRUE(enemy.isKnockedBack);
+  engine.StepFrames(12);  // up one unit, then walking down again
+  ASSERT_FALSE(enemy.isKnockedBack);
+  ASSERT_GT(enemy.Position().y, metAt);
+  enemy.ApplyKnockback(10.0f);
+  EXPECT_FALSE(enemy.isKnockedBack) << "still above where the last push met it";
+
+  while (enemy.Position().y >= metAt) engine.Step();
+  enemy.ApplyKnockback(10.0f);
+  EXPECT_TRUE(enemy.isKnockedBack);
+
+  // A new life starts with no push behind it.
+  enemy.TakeDamage(1e9f);
+  engine.Step();
+  Enemy& again = Spawn(EnemyType::Normal, {0.0f, 10.0f});
+  ASSERT_EQ(&again, &enemy);
+  engine.Step();
+  again.ApplyKnockback(10.0f);
+  EXPECT_TRUE(again.isKnockedBack);
+}
+
 TEST_F(EnemyTest, AnEnemyPooledDuringItsKnockbackStartsItsNextLifeSteering) {
   Enemy& enemy = Spawn(EnemyType::Normal, kOpenField);
   engine.Step();

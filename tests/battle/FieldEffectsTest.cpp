@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "battle/BattleTestKit.h"
 #include "battle/BattleLinks.h"
@@ -103,8 +105,8 @@ TEST_F(FieldEffectsTest, AWaveRisesFortyUnitsInItsEightSecondsPushingEachEnemyOn
   StepSeconds(0.2f);
   EXPECT_FALSE(waveRef);  // switched off at 8 s and discarded
 
-  // The next wave pushes the same enemy again.
-  low.gameObject().SetPosition({-3.0f, -8.0f});
+  // The next wave pushes the same enemy again, once it is back below where the last push met it.
+  low.gameObject().SetPosition({-3.0f, -8.5f});
   sender->SendPushWave(2.0f);
   EXPECT_EQ(KnockbacksDuring(low, 2.0f), 1);
   ASSERT_EQ(Waves().size(), 1u);
@@ -134,6 +136,30 @@ TEST_F(FieldEffectsTest, PushFrequencyThreeSendsAWaveEveryFiveSeconds) {
   EXPECT_NEAR(times[0], 5.0, 0.05);
   EXPECT_NEAR(times[1], 10.0, 0.05);
   EXPECT_NEAR(times[2], 15.0, 0.05);
+}
+
+// Late in a long run: strong waves every 1.5 s, and three enemies of stage 262 just spawned. Each
+// wave would push such an enemy farther up than it walks back before the next, holding it above the
+// field where no minion goes and the stage never ends.
+TEST_F(FieldEffectsTest, FrequentStrongWavesCannotHoldEnemiesOffTheFieldSoTheStageStillEnds) {
+  Set(&CharacterStats::finalPushStrength, 37.0f);
+  Set(&CharacterStats::finalPushFrequency, 10.0f);
+  Unlock("Push Wave");
+  // One strong minion on the enemies' way down holds its ground.
+  PlaceMinion({0.0f, 4.0f}, 1e6f, 1e9f);
+  std::vector<engine::UseRef<Enemy>> lateEnemies;
+  for (float y : {13.0f, 14.0f, 15.0f})
+    lateEnemies.emplace_back(&Spawn(EnemyType::Normal, {-0.32f, y}, {28910.8f, 1.0f, 785.5f, 2.35f}));
+
+  float highest = 0.0f;
+  for (int frame = 0; frame < 60 * 60; ++frame) {
+    engine.Step();
+    for (const auto& enemy : lateEnemies)
+      if (enemy) highest = std::max(highest, enemy->Position().y);
+  }
+  for (const auto& enemy : lateEnemies) EXPECT_FALSE(enemy) << "still alive after a minute";
+  EXPECT_LT(highest, gameplay_field::kEnemySpawnY + 3.0f) << "pushed off the field";
+  EXPECT_FALSE(Tower().isDead);
 }
 
 }  // namespace

@@ -19,6 +19,11 @@ std::string BlockJson(int maxStage, const std::string& intervals, const std::str
          intervals + R"(, "finalStageSpawn": [{"enemyType": "Boss", "numLeft": 1}])" + extra + "}";
 }
 
+std::string StandingStill(std::string block) {
+  const std::string speed = R"("baseMoveSpd": 1)";
+  return block.replace(block.find(speed), speed.size(), R"("baseMoveSpd": 0)");
+}
+
 std::string Intervals(int count) {
   std::string out = "[";
   for (int i = 0; i < count; ++i) out += std::string(i ? ", " : "") + R"([{"enemyType": "Normal", "numLeft": 2}])";
@@ -84,6 +89,9 @@ TEST(StageDataFileTest, BrokenTablesNameTheFieldAndTheExpectation) {
       {TableJson({BlockJson(16, Intervals(8)), BlockJson(30, Intervals(2))}),
        "/allEnemyData/0/enemyTypesIntervals: expected intervals that give every stage at least one enemy (stage 5"},
       {TableJson({BlockJson(10, Intervals(0)), BlockJson(30, Intervals(2))}), "(stage 1 gets none)"},
+      // Enemies that stand still at the spawn line can never be reached.
+      {TableJson({BlockJson(10, Intervals(2)), StandingStill(BlockJson(30, Intervals(2)))}),
+       "/allEnemyData/1/baseMoveSpd: expected a speed above 0"},
       // The last block must keep giving enemies past its end (S > N).
       {TableJson({BlockJson(16, Intervals(4))}),
        "/allEnemyData/0/enemyTypesIntervals: expected more stages per interval"},

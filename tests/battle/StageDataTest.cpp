@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -67,14 +68,33 @@ TEST(StageDataTest, TierFactorScalesHpAndDamageOnly) {
   EXPECT_FLOAT_EQ(table.GetEnemyStats(4, 0, 0, 1).moveSpd, 1.0f) << "a block's last stage is still that block";
 }
 
-TEST(StageDataTest, PastTheLastBlockEveryBlockCountsInFullAndTheLastBlockStillMoves) {
+TEST(StageDataTest, PastTheLastBlockEveryBlockCountsInFullAndTheLastBlockStillMovesAndGrows) {
   const SOStageData table = WorkedExample();
-  const FinalEnemyStats past = table.GetEnemyStats(50, 0, 0, 1);
-  EXPECT_FLOAT_EQ(past.hp, (10 + 5 * 16) + (2 + 4 * 81));
-  EXPECT_FLOAT_EQ(past.hp, table.GetEnemyStats(8, 0, 0, 1).hp);
+  const FinalEnemyStats past = table.GetEnemyStats(10, 0, 0, 1);
+  // Block A in full, block B going on to offset 6 as if it reached stage 10.
+  EXPECT_FLOAT_EQ(past.hp, (10 + 5 * 16) + (2 + 4 * 729));
+  EXPECT_GT(past.hp, table.GetEnemyStats(9, 0, 0, 1).hp);
+  EXPECT_GT(table.GetEnemyStats(9, 0, 0, 1).hp, table.GetEnemyStats(8, 0, 0, 1).hp);
+  EXPECT_FLOAT_EQ(table.GetEnemyStats(10, 1, 0, 1).hp, (10 + 5 * 8) + (2 + 4 * 243)) << "skips still count";
   // Range 0 and speed 0 would leave these enemies standing out of reach for ever.
   EXPECT_FLOAT_EQ(past.range, 2.5f);
   EXPECT_FLOAT_EQ(past.moveSpd, 1.25f);
+}
+
+TEST(StageDataTest, FarPastTheTableHitPointsAndDamageStayFiniteAtTheLargestFloat) {
+  SOStageData table = WorkedExample();
+  table.allEnemyData[1].baseDmgAddition = 1;
+  table.allEnemyData[1].dmgLevelMultiplier = 3;
+  constexpr float kMax = std::numeric_limits<float>::max();
+  for (int stage : {90, 100, 1000, 1000000}) {
+    SCOPED_TRACE(stage);
+    const FinalEnemyStats far = table.GetEnemyStats(stage, 0, 0, 40.0f);  // 3^86 x 40 is past the range
+    EXPECT_EQ(far.hp, kMax);
+    EXPECT_EQ(far.dmg, kMax);
+  }
+  table.allEnemyData[1].baseHPAddition = 0;  // no growth, however far: not zero times infinity
+  EXPECT_FLOAT_EQ(table.GetEnemyStats(1000, 0, 0, 1).hp, (10 + 5 * 16) + 2);
+  EXPECT_LT(table.GetEnemyStats(20, 0, 0, 1).dmg, kMax);
 }
 
 TEST(StageDataTest, SpecialStages) {

@@ -211,7 +211,7 @@ uint32_t SeedDrawing(int wanted) {
   }
 }
 
-TEST_F(TowerTest, CarePackageHealsUpToAFactorOfCurrentHitPointsUnclamped) {
+TEST_F(TowerTest, CarePackageHealsUpToAFactorOfCurrentHitPointsNeverPastTheMaximum) {
   auto& tower = MakeTower();
   Set(&CharacterStats::carePackageChance, 100.0f);
   Set(&CharacterStats::carePackageHealAmt, 50.0f);
@@ -223,14 +223,22 @@ TEST_F(TowerTest, CarePackageHealsUpToAFactorOfCurrentHitPointsUnclamped) {
 
   Unlock("Care Package");
   tower.OnStageIncreased();
-  EXPECT_FLOAT_EQ(tower.currHP, 20.0f);
+  EXPECT_FLOAT_EQ(tower.currHP, 20.0f);  // twice the current hit points
+  tower.currHP = 60.0f;
+  Set(&CharacterStats::carePackageHealAmt, 20.0f);
+  tower.OnStageIncreased();
+  EXPECT_FLOAT_EQ(tower.currHP, 80.0f);  // the heal
   tower.currHP = 90.0f;
   tower.OnStageIncreased();
-  EXPECT_FLOAT_EQ(tower.currHP, 140.0f);
+  EXPECT_FLOAT_EQ(tower.currHP, 100.0f);  // 110 held to the maximum
+  // Stage after stage at full health it stays full, never more.
+  for (int stage = 0; stage < 200; ++stage) tower.OnStageIncreased();
+  EXPECT_FLOAT_EQ(tower.currHP, 100.0f);
 
   Set(&CharacterStats::finalBaseHPRegen, 4.0f);
-  engine.StepSeconds(2.0f);  // above the maximum: regeneration stays idle
-  EXPECT_FLOAT_EQ(tower.currHP, 140.0f);
+  tower.DamageTower(5.0f);
+  engine.StepSeconds(2.0f);  // below the maximum again, regeneration fills it back up
+  EXPECT_FLOAT_EQ(tower.currHP, 100.0f);
 }
 
 TEST_F(TowerTest, CarePackageAtZeroPercentStillWinsOnADrawOfZero) {
