@@ -48,6 +48,9 @@ void AutoplayWheel::SpinWheel(Visit& visit) {
           visit.prize = slot->assignedPlayerReward->id;
       // Watches the turn to its end, as a player would before closing.
       ui_.WaitUntil([this] { return ui_.IsShown(kAdSpin) || ui_.IsShown(kFreeSpin); }, kTurnSeconds);
+      // The prize's toast shows once the wheel stops, over the wheel: read it first.
+      ui_.WaitFrames(2);
+      autoplay_home::AnswerRewardPopup(ui_, error_);
     }
   }
   Press(kWheelClose);
