@@ -21,7 +21,9 @@ class AutoplayChallenge : public AutoplayButtons {
   // From the home screen and back to it.
   Visit VisitChallenge();
 
-  static constexpr int kMaxAttemptFrames = 60 * 60 * 15;  // fifteen minutes of game time
+  // Ninety minutes of game time: a late-game army holds the boss off for more than fifteen, and by
+  // then its damage (x1.2 every ten seconds) has passed any tower's hit points many times over.
+  static constexpr int kMaxAttemptFrames = 60 * 60 * 90;
 
  private:
   engine::Engine& engine_;
