@@ -31,7 +31,7 @@ float LevelExponent(int offset, int skipped) {
 int LastStoredStage(const engine::AssetRegistry& assets) {
   const std::shared_ptr<SOStageData> table = assets.Find<SOStageData>(kMainStageTableID);
   if (!table || table->allEnemyData.empty()) return std::numeric_limits<int>::max();
-  constexpr int kTableLengths = 2;
+  constexpr int kTableLengths = 10;
   return engine::SaturatingMul(std::max(table->allEnemyData.back().maxStage, 1), kTableLengths);
 }
 

@@ -46,9 +46,10 @@ class SOStageData : public engine::Asset {
 // The main run's table in data/stages.json.
 inline constexpr const char* kMainStageTableID = "MainStages";
 
-// The furthest stage a stored stage (a best, a finished or a resumed run) may name: twice the main
-// table's last stage. Past the table a run meets the last block's enemies again and again, so runs
-// go on there, but not without end. Without the table, the int limit.
+// The furthest stage a stored stage (a best, a finished or a resumed run) may name: ten times the
+// main table's last stage. Past the table the last block's enemies go on growing, so play flattens
+// soon after the table's end (around stage 250-270 in long soaks) and never comes near this; a value
+// past it is a broken save. Without the table, the int limit.
 int LastStoredStage(const engine::AssetRegistry& assets);
 
 // Reads every table of a stages file (throws engine::DataError on a broken one).
